@@ -1,0 +1,209 @@
+// Child on POSIX: fork and execve, with pipes for the two output streams.
+
+#include "child.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace quolm_test {
+
+std::string program(const std::string& name)
+{
+    return std::string(QUOLM_BIN_DIR) + "/" + name;
+}
+
+struct Child::Impl {
+    pid_t pid = -1;
+    int out = -1;
+    int err = -1;
+    bool reaped = false;
+    int status = 0;
+    Clock::time_point start;
+    Clock::time_point end;
+    std::string output;
+    std::string errors;
+
+    // Takes what is waiting in one pipe; closes it at end of file.
+    static void drain(int& fd, std::string& into)
+    {
+        if (fd < 0)
+            return;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                into.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n == 0) {
+                close(fd);
+                fd = -1;
+            }
+            return;  // EAGAIN: nothing more for now
+        }
+    }
+
+    bool try_reap()
+    {
+        if (reaped)
+            return true;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            end = Clock::now();
+            reaped = true;
+        }
+        return reaped;
+    }
+};
+
+namespace {
+
+void pipe_or_throw(int fds[2])
+{
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+}
+
+}  // namespace
+
+Child::Child(const std::string& path, const std::vector<std::string>& arguments,
+             const Options& options)
+    : impl_(new Impl)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const auto& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    std::vector<char*> envp;
+    if (options.own_environment) {
+        for (const auto& e : options.environment)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+    }
+
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
+    if (!options.closed_streams) {
+        pipe_or_throw(out);
+        pipe_or_throw(err);
+    }
+
+    impl_->start = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to execve.
+        if (options.new_session)
+            setsid();
+        // A caller that ignores a signal hands that on through exec (a
+        // background job in a script ignores SIGINT): give the program the
+        // defaults that its users' shells give it.
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGALRM, SIGQUIT, SIGPIPE, SIGCHLD, SIGURG, SIGWINCH})
+            std::signal(s, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+
+        if (options.closed_streams) {
+            close(0);
+            close(1);
+            close(2);
+        } else {
+            const int null = open("/dev/null", O_RDONLY);
+            dup2(null, 0);
+            dup2(out[1], 1);
+            dup2(err[1], 2);
+        }
+        execve(argv[0], argv.data(), options.own_environment ? envp.data() : environ);
+        _exit(127);
+    }
+    impl_->pid = pid;
+    if (!options.closed_streams) {
+        close(out[1]);
+        close(err[1]);
+        impl_->out = out[0];
+        impl_->err = err[0];
+    }
+}
+
+Child::~Child()
+{
+    if (!impl_->reaped) {
+        kill(impl_->pid, SIGKILL);
+        waitpid(impl_->pid, &impl_->status, 0);
+    }
+    if (impl_->out >= 0)
+        close(impl_->out);
+    if (impl_->err >= 0)
+        close(impl_->err);
+    delete impl_;
+}
+
+bool Child::ended_within(Clock::duration limit)
+{
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
+        Impl::drain(impl_->out, impl_->output);
+        Impl::drain(impl_->err, impl_->errors);
+        if (impl_->try_reap())
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        pollfd fds[2] = {{impl_->out, POLLIN, 0}, {impl_->err, POLLIN, 0}};
+        poll(fds, 2, 1);  // a millisecond at most between looks at the child
+    }
+}
+
+void Child::signal(int number)
+{
+    kill(impl_->pid, number);
+}
+
+Ending Child::ending()
+{
+    while (!ended_within(std::chrono::hours(1))) {
+    }
+    Impl::drain(impl_->out, impl_->output);
+    Impl::drain(impl_->err, impl_->errors);
+    Ending e;
+    e.exited = WIFEXITED(impl_->status);
+    e.code = e.exited ? WEXITSTATUS(impl_->status)
+                      : (WIFSIGNALED(impl_->status) ? WTERMSIG(impl_->status) : -1);
+    e.output = impl_->output;
+    e.errors = impl_->errors;
+    e.elapsed = impl_->end - impl_->start;
+    return e;
+}
+
+long Child::id() const
+{
+    return impl_->pid;
+}
+
+Ending run(const std::string& path, const std::vector<std::string>& arguments,
+           const Options& options)
+{
+    Child child(path, arguments, options);
+    if (!child.ended_within(generous))
+        child.signal(SIGKILL);
+    return child.ending();
+}
+
+}  // namespace quolm_test

@@ -1,0 +1,186 @@
+// Child on Windows: CreateProcess with one command line, which the child's
+// own C runtime start-up splits into its argument vector, as it does for
+// every Windows program.
+
+#include "child.h"
+
+#include <stdexcept>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace quolm_test {
+
+std::string program(const std::string& name)
+{
+    char self[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string dir(self, n);
+    dir.erase(dir.find_last_of("\\/") + 1);
+    return dir + name + ".exe";
+}
+
+namespace {
+
+// One argument quoted so that the C runtime's splitting gives it back as it
+// stands: backslashes are literal except before a quote, where each one and
+// the quote must be escaped.
+std::string quoted(const std::string& argument)
+{
+    std::string q = "\"";
+    std::size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == '"')
+            q.append(backslashes * 2 + 1, '\\');
+        else
+            q.append(backslashes, '\\');
+        q += c;
+        backslashes = 0;
+    }
+    q.append(backslashes * 2, '\\');
+    q += '"';
+    return q;
+}
+
+void pipe_or_throw(HANDLE& read_end, HANDLE& write_end)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    if (!CreatePipe(&read_end, &write_end, &inherit, 0))
+        throw std::runtime_error("CreatePipe failed");
+    SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+}
+
+void drain(HANDLE pipe, std::string& into)
+{
+    if (pipe == nullptr)
+        return;
+    DWORD waiting = 0;
+    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
+        char buffer[4096];
+        DWORD got = 0;
+        if (!ReadFile(pipe, buffer, waiting < sizeof buffer ? waiting : sizeof buffer, &got, nullptr) || got == 0)
+            return;
+        into.append(buffer, got);
+    }
+}
+
+}  // namespace
+
+struct Child::Impl {
+    PROCESS_INFORMATION process{};
+    HANDLE out = nullptr;
+    HANDLE err = nullptr;
+    bool ended = false;
+    Clock::time_point start;
+    Clock::time_point end;
+    std::string output;
+    std::string errors;
+};
+
+Child::Child(const std::string& path, const std::vector<std::string>& arguments,
+             const Options& options)
+    : impl_(new Impl)
+{
+    std::string line = quoted(path);
+    for (const auto& a : arguments)
+        line += " " + quoted(a);
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    HANDLE null = nullptr;
+    HANDLE out_write = nullptr;
+    HANDLE err_write = nullptr;
+    if (!options.closed_streams) {
+        SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        null = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                           OPEN_EXISTING, 0, nullptr);
+        pipe_or_throw(impl_->out, out_write);
+        pipe_or_throw(impl_->err, err_write);
+        startup.hStdInput = null;
+        startup.hStdOutput = out_write;
+        startup.hStdError = err_write;
+    }
+
+    impl_->start = Clock::now();
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &impl_->process))
+        throw std::runtime_error("CreateProcess failed for " + line);
+    for (HANDLE h : {null, out_write, err_write})
+        if (h != nullptr)
+            CloseHandle(h);
+}
+
+Child::~Child()
+{
+    if (!impl_->ended) {
+        TerminateProcess(impl_->process.hProcess, 1);
+        WaitForSingleObject(impl_->process.hProcess, INFINITE);
+    }
+    for (HANDLE h : {impl_->process.hProcess, impl_->process.hThread, impl_->out, impl_->err})
+        if (h != nullptr)
+            CloseHandle(h);
+    delete impl_;
+}
+
+bool Child::ended_within(Clock::duration limit)
+{
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
+        drain(impl_->out, impl_->output);
+        drain(impl_->err, impl_->errors);
+        if (impl_->ended)
+            return true;
+        if (WaitForSingleObject(impl_->process.hProcess, 1) == WAIT_OBJECT_0) {
+            impl_->end = Clock::now();
+            impl_->ended = true;
+            continue;  // one more look at the pipes
+        }
+        if (Clock::now() >= deadline)
+            return false;
+    }
+}
+
+void Child::signal(int)
+{
+    TerminateProcess(impl_->process.hProcess, 1);
+}
+
+Ending Child::ending()
+{
+    while (!ended_within(std::chrono::hours(1))) {
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(impl_->process.hProcess, &status);
+    Ending e;
+    e.exited = true;  // Windows tells no signal from a status
+    e.code = static_cast<int>(status);
+    e.output = impl_->output;
+    e.errors = impl_->errors;
+    e.elapsed = impl_->end - impl_->start;
+    return e;
+}
+
+long Child::id() const
+{
+    return static_cast<long>(impl_->process.dwProcessId);
+}
+
+Ending run(const std::string& path, const std::vector<std::string>& arguments,
+           const Options& options)
+{
+    Child child(path, arguments, options);
+    if (!child.ended_within(generous)) {
+        child.signal(0);
+        Ending e = child.ending();
+        e.exited = false;
+        return e;
+    }
+    return child.ending();
+}
+
+}  // namespace quolm_test

@@ -1,0 +1,121 @@
+// Arguments and the exact delay that the program hands to Sleep for each.
+// One table for every platform and for the fuzzer's seeds.
+
+#ifndef QUOLM_TESTS_READING_CASES_H
+#define QUOLM_TESTS_READING_CASES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quolm_test {
+
+struct ReadingCase {
+    std::string argument;
+    std::uint32_t delay;
+};
+
+constexpr std::uint32_t forever = 0xFFFFFFFF;
+
+inline const std::vector<ReadingCase>& reading_cases()
+{
+    static const std::vector<ReadingCase> cases = {
+        // Plain numbers.
+        {"250", 250},
+        {"0", 0},
+        {"1", 1},
+        {"2147483647", 2147483647},
+        {"4294967294", 4294967294},
+
+        // Signs: at most one, and only right before the digits.
+        {"+7", 7},
+        {"-7", 4294967289},
+        {"-0", 0},
+        {"+0", 0},
+        {"--7", 0},
+        {"++7", 0},
+        {"+-7", 0},
+        {"-+7", 0},
+        {"- 7", 0},
+        {"+", 0},
+        {"-", 0},
+        {"-x", 0},
+
+        // Each of the six white-space characters, alone and together.
+        {" 42", 42},
+        {"\t42", 42},
+        {"\n42", 42},
+        {"\v42", 42},
+        {"\f42", 42},
+        {"\r42", 42},
+        {" \t\n\v\f\r -42", 4294967254},
+        {"   +42", 42},
+
+        // What follows the digits is ignored.
+        {"3.9", 3},
+        {"1e3", 1},
+        {"250ms", 250},
+        {"100 200", 100},
+        {"42 ", 42},
+        {"7\"", 7},
+        {"12\\34", 12},
+        {"0x10", 0},
+        {"0b1", 0},
+
+        // Leading zeros are decimal, never octal.
+        {"007", 7},
+        {"010", 10},
+        {"09", 9},
+        {"-007", 4294967289},
+        {std::string(200, '0') + "5", 5},
+
+        // 32 bits, wrapping.
+        {"4294967295", forever},
+        {"4294967296", 0},
+        {"4294967301", 5},
+        {"2147483648", 2147483648},
+        {"-2147483648", 2147483648},
+        {"-2147483649", 2147483647},
+        {"9223372036854775815", 7},                       // 2^63 + 7
+        {"18446744073709551616", 0},                      // 2^64
+        {"18446744073709551621", 5},                      // 2^64 + 5
+        {"340282366920938463463374607431768211457", 1},   // 2^128 + 1
+        {"1000000000000000000000000000000", 1073741824},  // 10^30
+        {"99999999999999999999999999999999999999999999999999", forever},  // 10^50 - 1
+
+        // Negative values stand for 2^32 + n.
+        {"-1", forever},
+        {"-2", 4294967294},
+        {"-4294967295", 1},
+        {"-4294967296", 0},
+        {"-4294967297", forever},
+
+        // No digit at all: no pause.
+        {"", 0},
+        {" ", 0},
+        {" \t\n\v\f\r", 0},
+        {"x", 0},
+        {"ms", 0},
+        {".5", 0},
+        {"x5", 0},
+
+        // Bytes above 127 are never white space or digits, whatever a
+        // locale says of them: no-break space, next line, superscripts,
+        // Arabic-Indic three and fullwidth one in UTF-8.
+        {"\xA0" "42", 0},
+        {"\x85" "42", 0},
+        {"\xB2", 0},
+        {"\xB9" "5", 0},
+        {"4\xB2", 4},
+        {"1\xFF" "2", 1},
+        {"-\xE9" "3", 0},
+        {"\xD9\xA3", 0},
+        {"\xEF\xBC\x91", 0},
+        {"8\xEF\xBC\x91", 8},
+    };
+    return cases;
+}
+
+}  // namespace quolm_test
+
+#endif
