@@ -37,7 +37,7 @@ TEST(Reading, HandsSleepTheExactDelay)
         const Ending e = run(probe, {row.argument});
         ASSERT_TRUE(e.exited);
         EXPECT_EQ(e.code, 0);
-        EXPECT_EQ(e.output, std::to_string(row.delay) + "\n");
+        EXPECT_EQ(e.output, std::to_string(row.delay));
         EXPECT_EQ(e.errors, "");
     }
 }

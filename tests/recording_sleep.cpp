@@ -9,5 +9,5 @@
 
 void Sleep(std::uint32_t milliseconds)
 {
-    std::printf("%" PRIu32 "\n", milliseconds);
+    std::printf("%" PRIu32, milliseconds);  // no newline: Windows would make it \r\n
 }
