@@ -17,7 +17,8 @@ std::string visible(const std::string& s)
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string v = "\"";
-    for (unsigned char c : s) {
+    for (char byte : s) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c >= 0x20 && c < 0x7F && c != '\\') {
             v += static_cast<char>(c);
         } else {
