@@ -1,0 +1,97 @@
+// Signals during a pause, sent to the real program: those that are ignored by
+// default change nothing, a stop and continue never restarts the pause, and
+// those that end a process end it the default way, with nothing written.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include "child.h"
+
+namespace quolm_test {
+namespace {
+
+void send(Child& child, int number)
+{
+    kill(static_cast<pid_t>(child.id()), number);
+}
+
+TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
+{
+    for (int number : {SIGCHLD, SIGWINCH, SIGURG, SIGCONT}) {
+        SCOPED_TRACE(strsignal(number));
+        Child child(program("Quolm"), {"500"});
+        // Signals all the way through: a pause that started over, or gave
+        // up the rest of its wait, at each of them would show.
+        const auto stop_at = Clock::now() + generous;
+        int sent = 0;
+        while (!child.ended_within(milliseconds(2)) && Clock::now() < stop_at) {
+            send(child, number);
+            ++sent;
+        }
+        const Ending e = child.ending();
+        EXPECT_TRUE(e.exited) << "still waiting after " << generous.count() << " ms";
+        EXPECT_EQ(e.code, 0);
+        EXPECT_GE(e.elapsed, milliseconds(500));
+        EXPECT_GT(sent, 10);
+        EXPECT_EQ(e.output, "");
+        EXPECT_EQ(e.errors, "");
+    }
+}
+
+TEST(Signals, StopAndContinueKeepTheFirstDeadline)
+{
+    // Continued before the deadline: it ends at the deadline, long before a
+    // pause started over on continuing would.
+    Child child(program("Quolm"), {"2000"});
+    std::this_thread::sleep_for(milliseconds(300));
+    send(child, SIGSTOP);
+    std::this_thread::sleep_for(milliseconds(700));
+    send(child, SIGCONT);
+    const Ending e = child.ending();
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(e.code, 0);
+    EXPECT_GE(e.elapsed, milliseconds(2000));
+    EXPECT_LT(e.elapsed, milliseconds(3000)) << "the pause started over";
+}
+
+TEST(Signals, DeadlinePassedWhileStoppedEndsRightAfterContinue)
+{
+    Child child(program("Quolm"), {"2000"});
+    std::this_thread::sleep_for(milliseconds(300));
+    send(child, SIGSTOP);
+    std::this_thread::sleep_for(milliseconds(2700));
+    EXPECT_FALSE(child.ended_within(milliseconds(0))) << "it ended while stopped";
+    const auto continued = Clock::now();
+    send(child, SIGCONT);
+    const Ending e = child.ending();
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(e.code, 0);
+    // A pause that started over, or went on with the 1700 ms that were left
+    // at the stop, would need at least that long again.
+    EXPECT_LT(Clock::now() - continued, milliseconds(1700)) << "the pause went on after the continue";
+}
+
+TEST(Signals, EndingOnesEndItTheDefaultWay)
+{
+    for (int number : {SIGINT, SIGTERM, SIGHUP, SIGALRM}) {
+        SCOPED_TRACE(strsignal(number));
+        Child child(program("Quolm"), {"-1"});
+        EXPECT_FALSE(child.ended_within(milliseconds(200)));
+        send(child, number);
+        EXPECT_TRUE(child.ended_within(generous));
+        const Ending e = child.ending();
+        EXPECT_FALSE(e.exited);
+        EXPECT_EQ(e.code, number);
+        EXPECT_EQ(e.output, "");
+        EXPECT_EQ(e.errors, "");
+    }
+}
+
+}  // namespace
+}  // namespace quolm_test
