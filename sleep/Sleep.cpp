@@ -1,6 +1,6 @@
 // Sleep for POSIX systems, with the Windows contract described in Sleep.h.
 // Only POSIX calls that every such system has (clock_nanosleep, for one, is
-// missing on macOS).
+// missing on macOS), and one Linux call where Linux has it.
 
 #include "Sleep.h"
 
@@ -9,6 +9,10 @@
 
 #include <sched.h>
 #include <unistd.h>
+
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 namespace {
 
@@ -30,6 +34,13 @@ void Sleep(std::uint32_t milliseconds)
         for (;;)
             pause();
     }
+
+#if defined(PR_SET_TIMERSLACK)
+    // Linux lets each timed wait end up to the thread's timer slack late,
+    // 50 us unless asked otherwise; the least slack ends the pause measurably
+    // nearer its deadline (bench/run shows by how much).
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
 
     // An absolute deadline on the monotonic clock.  A signal that cuts a
     // wait short, or a stop and continue, then neither ends the pause early
