@@ -104,6 +104,10 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         pipe_or_throw(err);
     }
 
+    // With SIGCHLD ignored, as a caller may leave it, children are reaped
+    // unseen and waitpid has nothing to report.
+    std::signal(SIGCHLD, SIG_DFL);
+
     impl_->start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0)
