@@ -53,9 +53,6 @@ public:
     // Waits for its end, however long, and says how it ended.
     Ending ending();
 
-    // The process id on POSIX, so that a test can send it what it likes.
-    long id() const;
-
 private:
     struct Impl;
     Impl* impl_;

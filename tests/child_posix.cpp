@@ -196,11 +196,6 @@ Ending Child::ending()
     return e;
 }
 
-long Child::id() const
-{
-    return impl_->pid;
-}
-
 Ending run(const std::string& path, const std::vector<std::string>& arguments,
            const Options& options)
 {

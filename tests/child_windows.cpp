@@ -165,11 +165,6 @@ Ending Child::ending()
     return e;
 }
 
-long Child::id() const
-{
-    return static_cast<long>(impl_->process.dwProcessId);
-}
-
 Ending run(const std::string& path, const std::vector<std::string>& arguments,
            const Options& options)
 {

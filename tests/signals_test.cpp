@@ -5,21 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <thread>
-
-#include <signal.h>
-#include <sys/types.h>
 
 #include "child.h"
 
 namespace quolm_test {
 namespace {
-
-void send(Child& child, int number)
-{
-    kill(static_cast<pid_t>(child.id()), number);
-}
 
 TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
 {
@@ -31,7 +24,7 @@ TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
         const auto stop_at = Clock::now() + generous;
         int sent = 0;
         while (!child.ended_within(milliseconds(2)) && Clock::now() < stop_at) {
-            send(child, number);
+            child.signal(number);
             ++sent;
         }
         const Ending e = child.ending();
@@ -50,9 +43,9 @@ TEST(Signals, StopAndContinueKeepTheFirstDeadline)
     // pause started over on continuing would.
     Child child(program("Quolm"), {"2000"});
     std::this_thread::sleep_for(milliseconds(300));
-    send(child, SIGSTOP);
+    child.signal(SIGSTOP);
     std::this_thread::sleep_for(milliseconds(700));
-    send(child, SIGCONT);
+    child.signal(SIGCONT);
     const Ending e = child.ending();
     EXPECT_TRUE(e.exited);
     EXPECT_EQ(e.code, 0);
@@ -64,11 +57,11 @@ TEST(Signals, DeadlinePassedWhileStoppedEndsRightAfterContinue)
 {
     Child child(program("Quolm"), {"2000"});
     std::this_thread::sleep_for(milliseconds(300));
-    send(child, SIGSTOP);
+    child.signal(SIGSTOP);
     std::this_thread::sleep_for(milliseconds(2700));
     EXPECT_FALSE(child.ended_within(milliseconds(0))) << "it ended while stopped";
     const auto continued = Clock::now();
-    send(child, SIGCONT);
+    child.signal(SIGCONT);
     const Ending e = child.ending();
     EXPECT_TRUE(e.exited);
     EXPECT_EQ(e.code, 0);
@@ -83,7 +76,7 @@ TEST(Signals, EndingOnesEndItTheDefaultWay)
         SCOPED_TRACE(strsignal(number));
         Child child(program("Quolm"), {"-1"});
         EXPECT_FALSE(child.ended_within(milliseconds(200)));
-        send(child, number);
+        child.signal(number);
         EXPECT_TRUE(child.ended_within(generous));
         const Ending e = child.ending();
         EXPECT_FALSE(e.exited);

@@ -2,6 +2,7 @@
 // entry point (built from its source as quolm_main, with this file's Sleep)
 // checked against a model of the reading written another way.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -58,8 +59,8 @@ void Sleep(std::uint32_t milliseconds)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // An argument ends at its first NUL, as the platform's start-up sees it.
-    std::string argument(reinterpret_cast<const char*>(data), size);
-    argument.resize(argument.find('\0') == std::string::npos ? size : argument.find('\0'));
+    const auto* bytes = reinterpret_cast<const char*>(data);
+    std::string argument(bytes, std::find(bytes, bytes + size, '\0'));
 
     char name[] = "Quolm";
     char* argv[] = {name, argument.data(), nullptr};
