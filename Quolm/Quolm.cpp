@@ -5,7 +5,7 @@
 // Exactly one argument, or exit status 1 at once.  Nothing is ever written,
 // read or opened.  See Quolm.1 for the rules of reading the delay.
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "Sleep.h"
 
@@ -27,9 +27,9 @@ int main(int argc, char* argv[])
     if (*p == '-' || *p == '+')
         ++p;
 
-    std::uint32_t delay = 0;  // no digit at all: no pause
+    uint32_t delay = 0;  // no digit at all: no pause
     for (; *p >= '0' && *p <= '9'; ++p)
-        delay = delay * 10u + static_cast<std::uint32_t>(*p - '0');
+        delay = delay * 10u + static_cast<uint32_t>(*p - '0');
     if (negative)
         delay = 0u - delay;
 

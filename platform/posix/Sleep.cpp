@@ -4,8 +4,8 @@
 
 #include "Sleep.h"
 
-#include <cstdint>
-#include <ctime>
+#include <stdint.h>
+#include <time.h>
 
 #include <sched.h>
 #include <unistd.h>
@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr std::uint32_t infinite = 0xFFFFFFFF;  // INFINITE on Windows
+constexpr uint32_t infinite = 0xFFFFFFFF;  // INFINITE on Windows
 constexpr long nanoseconds_per_second = 1000000000L;
 
 }  // namespace
 
-void Sleep(std::uint32_t milliseconds)
+void Sleep(uint32_t milliseconds)
 {
     if (milliseconds == 0) {
         sched_yield();
@@ -42,12 +42,13 @@ void Sleep(std::uint32_t milliseconds)
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
 
-    // An absolute deadline on the monotonic clock.  A signal that cuts a
-    // wait short, or a stop and continue, then neither ends the pause early
-    // nor starts it over, and setting the wall clock does not move it.
+    // The deadline is fixed once, on the monotonic clock, and each wait is
+    // for what is left of it.  A signal that cuts a wait short, or a stop
+    // and continue, then neither ends the pause early nor starts it over,
+    // and setting the wall clock does not move it.
     timespec deadline{};
     clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += static_cast<std::time_t>(milliseconds / 1000);
+    deadline.tv_sec += static_cast<time_t>(milliseconds / 1000);
     deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000L;
     if (deadline.tv_nsec >= nanoseconds_per_second) {
         deadline.tv_sec += 1;
@@ -64,8 +65,9 @@ void Sleep(std::uint32_t milliseconds)
         }
         if (left.tv_sec < 0 || (left.tv_sec == 0 && left.tv_nsec == 0))
             return;
-        // Measured on the monotonic clock on Linux; on a system that measures
-        // it otherwise, the next look at the clock above still holds the line.
+        // A relative wait: nanosleep's clock is the realtime one, but Linux
+        // and POSIX do not let setting that clock change a relative wait, and
+        // the next look at the monotonic clock above holds the line anyway.
         nanosleep(&left, nullptr);
     }
 }

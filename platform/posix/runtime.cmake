@@ -1,0 +1,37 @@
+# How the Linux program is linked.  Sets QUOLM_LIBC to what it was linked
+# with, for the tests and the bench: musl, glibc (static) or dynamic.
+#
+# Statically by default, because a dynamic loader reads the environment
+# (LD_*) and opens libraries before main runs.  Against musl wherever
+# Debian's is installed and the compiler is GCC, because glibc's static
+# start-up still probes the processor, reads /proc/self/exe, the random pool
+# and tunables from the environment; musl's only sets the thread pointer.
+
+if(NOT QUOLM_STATIC)
+    set(QUOLM_LIBC dynamic CACHE INTERNAL "")
+    return()
+endif()
+
+target_link_options(quolm_runtime INTERFACE -static)
+
+# Debian keeps musl for each architecture beside its glibc multiarch folder:
+# /usr/lib/x86_64-linux-musl for /usr/lib/x86_64-linux-gnu.
+string(REPLACE "-linux-gnu" "-linux-musl" musl_arch "${CMAKE_LIBRARY_ARCHITECTURE}")
+find_file(QUOLM_MUSL_SPECS musl-gcc.specs
+    PATHS /usr/lib/${musl_arch}
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+    DOC "musl's spec file for GCC, from Debian's musl-tools (musl-dev on another architecture)")
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl$" AND EXISTS "${QUOLM_MUSL_SPECS}")
+    set(QUOLM_LIBC musl CACHE INTERNAL "")
+    # The spec file gives musl's headers, start-up files and libc in place of
+    # glibc's, and with them no C++ headers: the program's sources include C
+    # headers only.
+    target_compile_options(quolm_runtime INTERFACE -specs=${QUOLM_MUSL_SPECS})
+    target_link_options(quolm_runtime INTERFACE -specs=${QUOLM_MUSL_SPECS})
+    set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl/libc\\.a$")
+else()
+    set(QUOLM_LIBC glibc CACHE INTERNAL "")
+    message(STATUS "musl not found (Debian: musl-tools, and GCC): Quolm links glibc statically")
+    set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "/lib(c|gcc|gcc_eh)\\.a$")
+endif()

@@ -1,0 +1,108 @@
+# cmake -DEXE=Quolm.exe -DOBJDUMP=objdump [-DSTRIP=strip] [-DI486=ON] -P check-exe.cmake
+#
+# Checks a Quolm.exe as it ships: a console program that imports nothing but
+# what imports.txt allows.  With I486, also what makes the 32-bit build run
+# on every x86 Windows: Windows 4.0 (NT 4.0, 98) in its header and no
+# instruction past the i486 anywhere in its code.  With STRIP, checks a
+# stripped copy of EXE, as the zip holds it.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(STRIP)
+    set(stripped ${EXE}.check.exe)
+    execute_process(COMMAND ${STRIP} -o ${stripped} ${EXE} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${STRIP} failed on ${EXE}")
+    endif()
+    set(EXE ${stripped})
+endif()
+
+set(faults "")
+
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE header RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p failed on ${EXE}")
+endif()
+
+if(NOT header MATCHES "\nSubsystem[ \t]+00000003")
+    string(APPEND faults "\n  not a console program")
+endif()
+if(I486)
+    foreach(field MajorOSystemVersion MinorOSystemVersion MajorSubsystemVersion MinorSubsystemVersion)
+        if(field MATCHES "^Major")
+            set(want 4)
+        else()
+            set(want 0)
+        endif()
+        if(NOT header MATCHES "\n${field}[ \t]+${want}\n")
+            string(APPEND faults "\n  ${field} is not ${want}")
+        endif()
+    endforeach()
+endif()
+
+# The import tables: "DLL Name: X" and then a line for each function.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/imports.txt allowlist REGEX "^[^#]")
+set(allowed "")
+foreach(line IN LISTS allowlist)
+    if(line MATCHES "^([^ ]+) +([^ ]+)")
+        string(TOLOWER "${CMAKE_MATCH_1}" dll)
+        list(APPEND allowed "${dll} ${CMAKE_MATCH_2}")
+    endif()
+endforeach()
+string(REPLACE "\n" ";" header_lines "${header}")
+set(dll "")
+set(imports 0)
+foreach(line IN LISTS header_lines)
+    if(line MATCHES "DLL Name: (.+)$")
+        string(TOLOWER "${CMAKE_MATCH_1}" dll)
+    elseif(dll AND line MATCHES "^\t[0-9a-f]+\t +[0-9]+ +([A-Za-z_][A-Za-z0-9_@]*)$")
+        math(EXPR imports "${imports} + 1")
+        if(NOT "${dll} ${CMAKE_MATCH_1}" IN_LIST allowed)
+            string(APPEND faults "\n  imports ${dll} ${CMAKE_MATCH_1}, which imports.txt does not allow")
+        endif()
+    elseif(line MATCHES "^$|^The Function Table|^There is")
+        set(dll "")
+    endif()
+endforeach()
+if(imports EQUAL 0)
+    string(APPEND faults "\n  no import found: objdump's listing was not understood")
+endif()
+
+if(I486)
+    # What the Pentium and later added, as objdump names it: CMOV and FCMOV,
+    # FCOMI and FUCOMI, the multi-byte NOP (0f 1f), CMPXCHG8B, RDTSC and
+    # RDPMC, CPUID (not on every i486), SYSENTER and SYSCALL, CET's ENDBR,
+    # and MMX and SSE, whose registers show in the operands.
+    set(newer "cmov[a-z]+|fcmov[a-z]+|f(u)?comip?|cmpxchg8b|cmpxchg16b|rdtscp?|rdpmc|cpuid"
+              "|sys(enter|exit|call|ret)|endbr(32|64)|nop[wl]|emms|femms|[lms]fence|movnti"
+              "|prefetch[a-z0-9]*|clflush|fxsave|fxrstor|[ls]dmxcsr|popcnt|movbe")
+    string(JOIN "" newer ${newer})
+    execute_process(COMMAND ${OBJDUMP} -d ${EXE} OUTPUT_VARIABLE code RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${OBJDUMP} -d failed on ${EXE}")
+    endif()
+    string(REPLACE "\n" ";" code_lines "${code}")
+    set(instructions 0)
+    foreach(line IN LISTS code_lines)
+        # "  401023:<tab>8d 44 24 2c<tab>lea    0x2c(%esp),%eax"
+        if(NOT line MATCHES "^ *([0-9a-f]+):\t[^\t]*\t(.*)$")
+            continue()
+        endif()
+        set(address ${CMAKE_MATCH_1})
+        set(instruction "${CMAKE_MATCH_2}")
+        math(EXPR instructions "${instructions} + 1")
+        if(instruction MATCHES "(^| )(${newer})( |$)" OR instruction MATCHES "%([xyz]mm|mm)[0-9]")
+            string(APPEND faults "\n  past the i486 at ${address}: ${instruction}")
+        endif()
+    endforeach()
+    if(instructions EQUAL 0)
+        string(APPEND faults "\n  no instruction found: objdump's listing was not understood")
+    endif()
+endif()
+
+if(STRIP)
+    file(REMOVE ${EXE})
+endif()
+if(faults)
+    message(FATAL_ERROR "${EXE}:${faults}")
+endif()

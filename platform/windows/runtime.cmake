@@ -1,0 +1,24 @@
+# How Quolm.exe starts: start.c in place of mingw-w64's start-up objects,
+# which Debian builds for the Pentium Pro (their CMOV faults on anything
+# older) and which look at the environment, the console and the exception
+# handlers before main.  msvcrt.dll still splits the command line.
+
+target_sources(quolm_runtime INTERFACE ${CMAKE_CURRENT_LIST_DIR}/start.c)
+# No PE time stamp: two builds of one commit give the same file.
+target_link_options(quolm_runtime INTERFACE -nostartfiles -static -Wl,--no-insert-timestamp)
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # The oldest processor and Windows that 32-bit Quolm runs on: the i486,
+    # which NT 4.0 and 98 need at least, and those two systems.
+    target_compile_options(quolm_runtime INTERFACE -march=i486)
+    target_link_options(quolm_runtime INTERFACE
+        -Wl,--major-os-version,4,--minor-os-version,0
+        -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
+endif()
+
+# Nothing may come from mingw-w64's prebuilt libraries: only the import
+# stubs for KERNEL32.dll and msvcrt.dll.  start.c runs no constructors and
+# no pseudo-relocations (data imported without dllimport): none may exist.
+set_target_properties(quolm_runtime PROPERTIES
+    QUOLM_ARCHIVES "/lib(kernel32|msvcrt)\\.a$"
+    QUOLM_FORBIDDEN_SECTIONS "\\.ctors?(\\.[0-9]+)?|\\.rdata_runtime_pseudo_reloc")
