@@ -16,6 +16,11 @@ using std::chrono::milliseconds;
 // machine, Wine's start-up included.
 constexpr milliseconds generous{60000};
 
+// How late a real pause may end, its start and end included, on a loaded
+// machine and under Wine or qemu: a pause of a second that took ten times
+// as long would not fit.
+constexpr milliseconds late{3000};
+
 // The path of a program built beside the tests ("Quolm", "reading_probe").
 std::string program(const std::string& name);
 

@@ -85,6 +85,12 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
     : impl_(new Impl)
 {
     std::vector<char*> argv;
+#ifdef QUOLM_EMULATOR
+    // Cross-built: the kernel cannot run the program, the test's own
+    // emulator can.
+    for (const char* word : {QUOLM_EMULATOR})
+        argv.push_back(const_cast<char*>(word));
+#endif
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const auto& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -135,6 +141,9 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
             dup2(out[1], 1);
             dup2(err[1], 2);
         }
+        // As a shell starts it: with nothing open beyond the three streams,
+        // whatever the test harness holds.
+        close_range(3, ~0U, 0);
         execve(argv[0], argv.data(), options.own_environment ? envp.data() : environ);
         _exit(127);
     }

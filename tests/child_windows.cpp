@@ -13,11 +13,18 @@ namespace quolm_test {
 
 std::string program(const std::string& name)
 {
-    char self[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string dir(self, n);
-    dir.erase(dir.find_last_of("\\/") + 1);
-    return dir + name + ".exe";
+    // GetModuleFileName cuts the path to the buffer: grow it until it fits.
+    std::string self(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameA(nullptr, &self[0], static_cast<DWORD>(self.size()));
+        if (n < self.size()) {
+            self.resize(n);
+            break;
+        }
+        self.resize(self.size() * 2);
+    }
+    self.erase(self.find_last_of("\\/") + 1);
+    return self + name + ".exe";
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// The real program's pause: never shorter than asked, ended in time, silent,
-// and without end for the all-ones value.
+// The real program's pause: never shorter than asked, not far longer,
+// silent, and without end for the all-ones value.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,24 @@
 namespace quolm_test {
 namespace {
 
-TEST(Pause, LastsAtLeastTheDelayThenStatus0)
+// Never early, and not far too late.
+void expect_pause(const Ending& e, milliseconds delay)
 {
-    const Ending e = run(program("Quolm"), {"250"});
     ASSERT_TRUE(e.exited);
     EXPECT_EQ(e.code, 0);
-    EXPECT_GE(e.elapsed, milliseconds(250));
-    EXPECT_EQ(e.output, "");
-    EXPECT_EQ(e.errors, "");
+    EXPECT_GE(e.elapsed, delay);
+    EXPECT_LE(e.elapsed, delay + late);
+}
+
+TEST(Pause, LastsTheDelayThenStatus0)
+{
+    for (const int delay : {250, 1000}) {
+        SCOPED_TRACE(std::to_string(delay) + " ms");
+        const Ending e = run(program("Quolm"), {std::to_string(delay)});
+        expect_pause(e, milliseconds(delay));
+        EXPECT_EQ(e.output, "");
+        EXPECT_EQ(e.errors, "");
+    }
 }
 
 TEST(Pause, NoDelayEndsAtOnceWithStatus0)
@@ -54,10 +64,7 @@ TEST(Pause, ClosedStreamsChangeNothing)
 {
     Options closed;
     closed.closed_streams = true;
-    const Ending e = run(program("Quolm"), {"250"}, closed);
-    ASSERT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 0);
-    EXPECT_GE(e.elapsed, milliseconds(250));
+    expect_pause(run(program("Quolm"), {"250"}, closed), milliseconds(250));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
         EXPECT_TRUE(e.exited) << "still waiting after " << generous.count() << " ms";
         EXPECT_EQ(e.code, 0);
         EXPECT_GE(e.elapsed, milliseconds(500));
+        EXPECT_LE(e.elapsed, milliseconds(500) + late);
         EXPECT_GT(sent, 10);
         EXPECT_EQ(e.output, "");
         EXPECT_EQ(e.errors, "");

@@ -11,12 +11,13 @@
 namespace quolm_test {
 namespace {
 
-// A pause long enough to be told from none.
+// A pause long enough to be told from none, and no longer than it should be.
 void expect_plain_pause(const Ending& e)
 {
     ASSERT_TRUE(e.exited);
     EXPECT_EQ(e.code, 0);
     EXPECT_GE(e.elapsed, milliseconds(100));
+    EXPECT_LE(e.elapsed, milliseconds(100) + late);
     EXPECT_EQ(e.output, "");
     EXPECT_EQ(e.errors, "");
 }
@@ -45,6 +46,7 @@ TEST(Surroundings, NoStreamsNoTerminalNoEnvironment)
     ASSERT_TRUE(e.exited);
     EXPECT_EQ(e.code, 0);
     EXPECT_GE(e.elapsed, milliseconds(100));
+    EXPECT_LE(e.elapsed, milliseconds(100) + late);
 }
 
 TEST(Surroundings, PreloadedLibraryNeverRuns)

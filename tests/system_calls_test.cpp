@@ -42,6 +42,9 @@ std::vector<std::string> traced_pause()
 
 TEST(SystemCalls, OnlyWhatAPauseNeeds)
 {
+#ifdef QUOLM_EMULATOR
+    GTEST_SKIP() << "under an emulator strace sees the emulator's calls, not Quolm's";
+#endif
     if (libc == "dynamic")
         GTEST_SKIP() << "a dynamically linked Quolm opens the libraries it needs";
     if (std::string(QUOLM_STRACE).empty())
