@@ -1,8 +1,12 @@
-# Packages: a .tar.gz and a .deb for the host, a .zip for Windows.
+# Packages: a .tar.gz and a .deb for Linux, a .zip for Windows, each the same
+# bit for bit wherever and whenever it is built from the same commit.
+
+set(QUOLM_MAINTAINER "The Quolm project <quolm@example.org>" CACHE STRING
+    "Maintainer of the .deb, a name and an address")
 
 set(CPACK_PACKAGE_NAME quolm)
 set(CPACK_PACKAGE_VENDOR "The Quolm project")
-set(CPACK_PACKAGE_CONTACT "The Quolm project")
+set(CPACK_PACKAGE_CONTACT "${QUOLM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pause for a number of milliseconds")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Quolm pauses for the number of milliseconds given as its one argument,\n"
@@ -13,6 +17,21 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
 
+# Reproducible: the builder's umask, time zone and clock must not show.
+# Folders get fixed modes, every entry the time of the last commit (or the
+# builder's SOURCE_DATE_EPOCH), and the zips' local times are UTC.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+    OUTPUT_VARIABLE QUOLM_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0 OR QUOLM_SOURCE_DATE_EPOCH STREQUAL "")
+    set(QUOLM_SOURCE_DATE_EPOCH 1797724800)  # outside git: 2026-12-20 00:00 UTC, the 1.0.0 release
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake.in
+    ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
     if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -22,13 +41,23 @@ if(WIN32)
     endif()
 else()
     set(CPACK_GENERATOR TGZ DEB)
+    set(CPACK_SYSTEM_NAME Linux-${CMAKE_SYSTEM_PROCESSOR})
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quolm project")
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUOLM_MAINTAINER}")
+    if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+    endif()
     # Linked statically, it depends on nothing.
     if(NOT QUOLM_STATIC)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    endif()
+    # CPack writes the .deb's ar members with the builder's umask; dpkg-deb,
+    # Debian's own, builds the same package again with fixed modes.
+    find_program(QUOLM_DPKG_DEB dpkg-deb)
+    if(QUOLM_DPKG_DEB)
+        set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/rebuild-deb.cmake)
     endif()
 endif()
 
