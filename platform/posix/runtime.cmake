@@ -20,11 +20,11 @@ string(REPLACE "-linux-gnu" "-linux-musl" musl_arch "${CMAKE_LIBRARY_ARCHITECTUR
 find_file(QUOLM_MUSL_SPECS musl-gcc.specs
     PATHS /usr/lib/${musl_arch}
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
-    DOC "musl's spec file for GCC, from Debian's musl-tools (musl-dev on another architecture)")
+    DOC "musl-gcc.specs, musl's settings for the GCC driver, from Debian's musl-tools (musl-dev on another architecture)")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl$" AND EXISTS "${QUOLM_MUSL_SPECS}")
     set(QUOLM_LIBC musl CACHE INTERNAL "")
-    # The spec file gives musl's headers, start-up files and libc in place of
+    # musl-gcc.specs gives musl's headers, start-up files and libc in place of
     # glibc's, and with them no C++ headers: the program's sources include C
     # headers only.
     target_compile_options(quolm_runtime INTERFACE -specs=${QUOLM_MUSL_SPECS})
@@ -32,6 +32,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl$" AND
     set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl/libc\\.a$")
 else()
     set(QUOLM_LIBC glibc CACHE INTERNAL "")
-    message(STATUS "musl not found (Debian: musl-tools, and GCC): Quolm links glibc statically")
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        message(STATUS "musl is linked with GCC only: Quolm links glibc statically")
+    else()
+        message(STATUS "musl not found (Debian: musl-tools): Quolm links glibc statically")
+    endif()
     set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "/lib(c|gcc|gcc_eh)\\.a$")
 endif()
