@@ -3,7 +3,7 @@
 # Fails the build unless every archive member that the link took came from
 # an archive that ALLOWED matches (the C runtime: never the C++ one, nor a
 # start-up that the program replaces), and, if FORBIDDEN_SECTIONS is given,
-# no input file put a section of those names, of any size, into the program.
+# no input file put a non-empty section of those names into the program.
 file(STRINGS ${MAP} lines)
 set(members TRUE)
 set(section "")

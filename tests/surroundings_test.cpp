@@ -51,7 +51,7 @@ TEST(Surroundings, NoStreamsNoTerminalNoEnvironment)
 
 TEST(Surroundings, PreloadedLibraryNeverRuns)
 {
-    if (!QUOLM_STATIC)
+    if (std::string(QUOLM_LIBC) == "dynamic")
         GTEST_SKIP() << "a dynamically linked Quolm runs what LD_PRELOAD names";
     Options o;
     o.own_environment = true;
