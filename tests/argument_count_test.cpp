@@ -7,28 +7,26 @@
 #include <vector>
 
 #include "child.h"
+#include "expect.h"
 
 namespace quolm_test {
 namespace {
 
 TEST(ArgumentCount, AnythingButOneEndsAtOnceWithStatus1)
 {
-    // -1 as an argument would never end if it were read: ending at all shows
-    // that nothing was read and nothing waited for.
+    // -1 as an argument would never end if it were read, and 1000 would
+    // outlast the bound: ending in time shows that nothing was waited for.
     const std::vector<std::vector<std::string>> counts = {
         {},
         {"100", "200"},
+        {"1000", "1000"},
         {"-1", "-1"},
         {"-1", "-1", "-1"},
         {"4294967295", "", ""},
     };
     for (const auto& arguments : counts) {
         SCOPED_TRACE(std::to_string(arguments.size()) + " arguments");
-        const Ending e = run(program("Quolm"), arguments);
-        ASSERT_TRUE(e.exited) << "still waiting after " << generous.count() << " ms";
-        EXPECT_EQ(e.code, 1);
-        EXPECT_EQ(e.output, "");
-        EXPECT_EQ(e.errors, "");
+        expect_prompt(run(program("Quolm"), arguments, bounds().prompt), 1);
     }
 }
 
@@ -36,9 +34,7 @@ TEST(ArgumentCount, ClosedStreamsChangeNothing)
 {
     Options closed;
     closed.closed_streams = true;
-    const Ending e = run(program("Quolm"), {"-1", "-1"}, closed);
-    ASSERT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 1);
+    expect_prompt(run(program("Quolm"), {"-1", "-1"}, bounds().prompt, closed), 1);
 }
 
 }  // namespace

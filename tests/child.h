@@ -1,9 +1,11 @@
-// Running a program of the project as its callers do, and watching it end.
+// Running a program of the project as its callers do, and watching it end
+// within a limit of the test's own.
 
 #ifndef QUOLM_TESTS_CHILD_H
 #define QUOLM_TESTS_CHILD_H
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,14 +14,16 @@ namespace quolm_test {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Long enough for any run that should end by itself to end on a loaded
-// machine, Wine's start-up included.
-constexpr milliseconds generous{60000};
-
-// How late a real pause may end, its start and end included, on a loaded
-// machine and under Wine or qemu: a pause of a second that took ten times
-// as long would not fit.
-constexpr milliseconds late{3000};
+// How long a run may take where the tests run: on the platform itself, under
+// Wine, or under qemu's user-mode emulator, whose start-up alone can take
+// longer than a native run.  Each figure holds on a busy two-core machine.
+struct Bounds {
+    const char* where;
+    milliseconds prompt;  // a whole run that makes no pause, start to end
+    milliseconds late;    // how long past its delay a pause may end, start and end included
+    milliseconds early;   // how long before its delay a pause may end: Windows' timer tick
+};
+const Bounds& bounds();
 
 // The path of a program built beside the tests ("Quolm", "reading_probe").
 std::string program(const std::string& name);
@@ -33,9 +37,15 @@ struct Options {
     // POSIX only: replace the environment with exactly these entries.
     bool own_environment = false;
     std::vector<std::string> environment;
+    // Windows only: the arguments go onto the command line as they stand,
+    // unquoted, as a person types them.
+    bool unquoted = false;
+    // The folder it runs in; empty, the test's own.
+    std::string directory;
 };
 
 struct Ending {
+    bool in_time = true;  // false: still running at the limit, and ended then
     bool exited = false;  // false: it was ended by a signal, or terminated
     int code = -1;        // the exit status, or the signal's number
     std::string output;   // all that it wrote to standard output
@@ -55,18 +65,18 @@ public:
     bool ended_within(Clock::duration limit);
     // POSIX: sends the signal.  Windows: terminates it, whatever the number.
     void signal(int number);
-    // Waits for its end, however long, and says how it ended.
-    Ending ending();
+    // Waits at most `limit` for its end and says how it ended; one still
+    // running then is killed, and the ending says it was not in time.
+    Ending ending(Clock::duration limit);
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
-// Runs it to its end, within `generous` (after which it is killed and the
-// ending says so, with exited false).
+// Runs it to its end, killing it if it has not ended within `limit`.
 Ending run(const std::string& path, const std::vector<std::string>& arguments,
-           const Options& options = {});
+           Clock::duration limit, const Options& options = {});
 
 }  // namespace quolm_test
 

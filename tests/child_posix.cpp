@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +15,19 @@
 extern char** environ;
 
 namespace quolm_test {
+
+const Bounds& bounds()
+{
+#ifdef QUOLM_EMULATOR
+    // qemu translates every program that the tests start, and its own
+    // start-up takes tens of milliseconds before that.
+    static const Bounds b{"under qemu", milliseconds(1500), milliseconds(1500), milliseconds(0)};
+#else
+    // Linux never ends a timed wait early.
+    static const Bounds b{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0)};
+#endif
+    return b;
+}
 
 std::string program(const std::string& name)
 {
@@ -82,7 +94,7 @@ void pipe_or_throw(int fds[2])
 
 Child::Child(const std::string& path, const std::vector<std::string>& arguments,
              const Options& options)
-    : impl_(new Impl)
+    : impl_(std::make_unique<Impl>())
 {
     std::vector<char*> argv;
 #ifdef QUOLM_EMULATOR
@@ -120,6 +132,8 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         throw std::runtime_error("fork failed");
     if (pid == 0) {
         // Only async-signal-safe calls from here to execve.
+        if (!options.directory.empty() && chdir(options.directory.c_str()) != 0)
+            _exit(126);
         if (options.new_session)
             setsid();
         // A caller that ignores a signal hands that on through exec (a
@@ -166,7 +180,6 @@ Child::~Child()
         close(impl_->out);
     if (impl_->err >= 0)
         close(impl_->err);
-    delete impl_;
 }
 
 bool Child::ended_within(Clock::duration limit)
@@ -189,13 +202,19 @@ void Child::signal(int number)
     kill(impl_->pid, number);
 }
 
-Ending Child::ending()
+Ending Child::ending(Clock::duration limit)
 {
-    while (!ended_within(std::chrono::hours(1))) {
+    const bool in_time = ended_within(limit);
+    if (!in_time) {
+        kill(impl_->pid, SIGKILL);
+        waitpid(impl_->pid, &impl_->status, 0);
+        impl_->end = Clock::now();
+        impl_->reaped = true;
     }
     Impl::drain(impl_->out, impl_->output);
     Impl::drain(impl_->err, impl_->errors);
     Ending e;
+    e.in_time = in_time;
     e.exited = WIFEXITED(impl_->status);
     e.code = e.exited ? WEXITSTATUS(impl_->status)
                       : (WIFSIGNALED(impl_->status) ? WTERMSIG(impl_->status) : -1);
@@ -206,12 +225,10 @@ Ending Child::ending()
 }
 
 Ending run(const std::string& path, const std::vector<std::string>& arguments,
-           const Options& options)
+           Clock::duration limit, const Options& options)
 {
     Child child(path, arguments, options);
-    if (!child.ended_within(generous))
-        child.signal(SIGKILL);
-    return child.ending();
+    return child.ending(limit);
 }
 
 }  // namespace quolm_test

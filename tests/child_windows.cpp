@@ -11,6 +11,29 @@
 
 namespace quolm_test {
 
+namespace {
+
+// Wine's ntdll exports what Windows' never has.
+bool under_wine()
+{
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+}  // namespace
+
+const Bounds& bounds()
+{
+    // Windows' Sleep wakes on the timer tick, 15.6 ms unless a program has
+    // asked for a finer one, and "may sleep for less than the specified
+    // length of time" by up to a tick (the Sleep reference).  Wine's Sleep is
+    // exact, but each program it starts takes a good part of a second.
+    static const Bounds b = under_wine()
+        ? Bounds{"under Wine", milliseconds(5000), milliseconds(5000), milliseconds(0)}
+        : Bounds{"on Windows", milliseconds(400), milliseconds(250), milliseconds(16)};
+    return b;
+}
+
 std::string program(const std::string& name)
 {
     // GetModuleFileName cuts the path to the buffer: grow it until it fits.
@@ -90,11 +113,11 @@ struct Child::Impl {
 
 Child::Child(const std::string& path, const std::vector<std::string>& arguments,
              const Options& options)
-    : impl_(new Impl)
+    : impl_(std::make_unique<Impl>())
 {
     std::string line = quoted(path);
     for (const auto& a : arguments)
-        line += " " + quoted(a);
+        line += " " + (options.unquoted ? a : quoted(a));
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -114,7 +137,8 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
     }
 
     impl_->start = Clock::now();
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+    const char* directory = options.directory.empty() ? nullptr : options.directory.c_str();
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, directory, &startup,
                         &impl_->process))
         throw std::runtime_error("CreateProcess failed for " + line);
     for (HANDLE h : {null, out_write, err_write})
@@ -131,7 +155,6 @@ Child::~Child()
     for (HANDLE h : {impl_->process.hProcess, impl_->process.hThread, impl_->out, impl_->err})
         if (h != nullptr)
             CloseHandle(h);
-    delete impl_;
 }
 
 bool Child::ended_within(Clock::duration limit)
@@ -157,14 +180,20 @@ void Child::signal(int)
     TerminateProcess(impl_->process.hProcess, 1);
 }
 
-Ending Child::ending()
+Ending Child::ending(Clock::duration limit)
 {
-    while (!ended_within(std::chrono::hours(1))) {
+    const bool in_time = ended_within(limit);
+    if (!in_time) {
+        TerminateProcess(impl_->process.hProcess, 1);
+        WaitForSingleObject(impl_->process.hProcess, INFINITE);
+        impl_->end = Clock::now();
+        impl_->ended = true;
     }
     DWORD status = 0;
     GetExitCodeProcess(impl_->process.hProcess, &status);
     Ending e;
-    e.exited = true;  // Windows tells no signal from a status
+    e.in_time = in_time;
+    e.exited = in_time;  // Windows tells no termination from a status
     e.code = static_cast<int>(status);
     e.output = impl_->output;
     e.errors = impl_->errors;
@@ -173,16 +202,10 @@ Ending Child::ending()
 }
 
 Ending run(const std::string& path, const std::vector<std::string>& arguments,
-           const Options& options)
+           Clock::duration limit, const Options& options)
 {
     Child child(path, arguments, options);
-    if (!child.ended_within(generous)) {
-        child.signal(0);
-        Ending e = child.ending();
-        e.exited = false;
-        return e;
-    }
-    return child.ending();
+    return child.ending(limit);
 }
 
 }  // namespace quolm_test

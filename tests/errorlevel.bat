@@ -1,7 +1,7 @@
 @echo off
 rem What a batch file sees of Quolm: ERRORLEVEL 1 after a wrong count of
-rem arguments, 0 after a pause, nothing written, and the same with the
-rem standard streams redirected to NUL.  Called with the path of Quolm.exe;
+rem arguments, 0 after a pause, nothing written, the same with the standard
+rem streams redirected to NUL, and wildcards left as they stand.  Called with the path of Quolm.exe;
 rem what Quolm writes goes to a file in the current folder.
 setlocal
 set quolm=%~1
@@ -27,6 +27,18 @@ if not "%ERRORLEVEL%"=="0" (echo a pause with NUL: ERRORLEVEL %ERRORLEVEL% & exi
 
 "%quolm%" 1 2 3 < NUL > NUL 2> NUL
 if not "%ERRORLEVEL%"=="1" (echo three arguments with NUL: ERRORLEVEL %ERRORLEVEL% & exit /b 1)
+
+rem Wildcards reach Quolm as they stand.  Expanded in a folder that holds
+rem the files 1 and 2, each would become two arguments, and ERRORLEVEL 1.
+if not exist wild mkdir wild
+echo x> wild\1
+echo x> wild\2
+pushd wild
+"%quolm%" *
+if not "%ERRORLEVEL%"=="0" (echo a bare *: ERRORLEVEL %ERRORLEVEL% & popd & exit /b 1)
+"%quolm%" ?
+if not "%ERRORLEVEL%"=="0" (echo a bare ?: ERRORLEVEL %ERRORLEVEL% & popd & exit /b 1)
+popd
 
 echo ERRORLEVEL as expected
 exit /b 0

@@ -1,5 +1,6 @@
-// The real program's pause: never shorter than asked, not far longer,
-// silent, and without end for the all-ones value.
+// The real program's pause: neither early nor far late, silent, and without
+// end for the all-ones value; no pause at all where the argument has no
+// number.
 
 #include <gtest/gtest.h>
 
@@ -7,39 +8,25 @@
 #include <string>
 
 #include "child.h"
+#include "expect.h"
 
 namespace quolm_test {
 namespace {
-
-// Never early, and not far too late.
-void expect_pause(const Ending& e, milliseconds delay)
-{
-    ASSERT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 0);
-    EXPECT_GE(e.elapsed, delay);
-    EXPECT_LE(e.elapsed, delay + late);
-}
 
 TEST(Pause, LastsTheDelayThenStatus0)
 {
     for (const int delay : {250, 1000}) {
         SCOPED_TRACE(std::to_string(delay) + " ms");
-        const Ending e = run(program("Quolm"), {std::to_string(delay)});
-        expect_pause(e, milliseconds(delay));
-        EXPECT_EQ(e.output, "");
-        EXPECT_EQ(e.errors, "");
+        const milliseconds d(delay);
+        expect_pause(run(program("Quolm"), {std::to_string(delay)}, pause_limit(d)), d);
     }
 }
 
 TEST(Pause, NoDelayEndsAtOnceWithStatus0)
 {
-    for (const std::string argument : {"0", "-0", "", "x", "4294967296"}) {
+    for (const std::string argument : {"0", "-0", "", "x", "--help", "4294967296"}) {
         SCOPED_TRACE("argument \"" + argument + "\"");
-        const Ending e = run(program("Quolm"), {argument});
-        ASSERT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 0);
-        EXPECT_EQ(e.output, "");
-        EXPECT_EQ(e.errors, "");
+        expect_prompt(run(program("Quolm"), {argument}, bounds().prompt), 0);
     }
 }
 
@@ -50,7 +37,8 @@ TEST(Pause, AllOnesWaitsUntilEndedFromOutside)
         Child child(program("Quolm"), {argument});
         EXPECT_FALSE(child.ended_within(milliseconds(1000)));
         child.signal(SIGTERM);
-        const Ending e = child.ending();
+        const Ending e = child.ending(bounds().prompt);
+        EXPECT_TRUE(e.in_time) << "SIGTERM did not end it";
 #ifndef _WIN32
         EXPECT_FALSE(e.exited);
         EXPECT_EQ(e.code, SIGTERM);
@@ -64,7 +52,8 @@ TEST(Pause, ClosedStreamsChangeNothing)
 {
     Options closed;
     closed.closed_streams = true;
-    expect_pause(run(program("Quolm"), {"250"}, closed), milliseconds(250));
+    const milliseconds d(250);
+    expect_pause(run(program("Quolm"), {"250"}, pause_limit(d), closed), d);
 }
 
 }  // namespace

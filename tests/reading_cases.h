@@ -62,6 +62,18 @@ inline const std::vector<ReadingCase>& reading_cases()
         {"0x10", 0},
         {"0b1", 0},
 
+        // The bytes on either side of the digits, '/' and ':', end the
+        // number, and '0' is a digit, never white space.
+        {"7/", 7},
+        {"7:", 7},
+        {"1:30", 1},
+        {"1/2", 1},
+        {"/5", 0},
+        {":5", 0},
+        {"0 5", 0},
+        {" 0 7", 0},
+        {"\t0\t9", 0},
+
         // Leading zeros are decimal, never octal.
         {"007", 7},
         {"010", 10},

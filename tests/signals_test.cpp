@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "child.h"
+#include "expect.h"
 
 namespace quolm_test {
 namespace {
@@ -18,23 +19,18 @@ TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
 {
     for (int number : {SIGCHLD, SIGWINCH, SIGURG, SIGCONT}) {
         SCOPED_TRACE(strsignal(number));
+        const milliseconds delay(500);
         Child child(program("Quolm"), {"500"});
         // Signals all the way through: a pause that started over, or gave
         // up the rest of its wait, at each of them would show.
-        const auto stop_at = Clock::now() + generous;
+        const auto stop_at = Clock::now() + pause_limit(delay);
         int sent = 0;
         while (!child.ended_within(milliseconds(2)) && Clock::now() < stop_at) {
             child.signal(number);
             ++sent;
         }
-        const Ending e = child.ending();
-        EXPECT_TRUE(e.exited) << "still waiting after " << generous.count() << " ms";
-        EXPECT_EQ(e.code, 0);
-        EXPECT_GE(e.elapsed, milliseconds(500));
-        EXPECT_LE(e.elapsed, milliseconds(500) + late);
+        expect_pause(child.ending(milliseconds(0)), delay);
         EXPECT_GT(sent, 10);
-        EXPECT_EQ(e.output, "");
-        EXPECT_EQ(e.errors, "");
     }
 }
 
@@ -47,10 +43,8 @@ TEST(Signals, StopAndContinueKeepTheFirstDeadline)
     child.signal(SIGSTOP);
     std::this_thread::sleep_for(milliseconds(700));
     child.signal(SIGCONT);
-    const Ending e = child.ending();
-    EXPECT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 0);
-    EXPECT_GE(e.elapsed, milliseconds(2000));
+    const Ending e = child.ending(pause_limit(milliseconds(2000)));
+    expect_pause(e, milliseconds(2000));
     EXPECT_LT(e.elapsed, milliseconds(3000)) << "the pause started over";
 }
 
@@ -63,11 +57,11 @@ TEST(Signals, DeadlinePassedWhileStoppedEndsRightAfterContinue)
     EXPECT_FALSE(child.ended_within(milliseconds(0))) << "it ended while stopped";
     const auto continued = Clock::now();
     child.signal(SIGCONT);
-    const Ending e = child.ending();
-    EXPECT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 0);
     // A pause that started over, or went on with the 1700 ms that were left
     // at the stop, would need at least that long again.
+    const Ending e = child.ending(bounds().late);
+    expect_ended_in_time(e, bounds().late);
+    EXPECT_EQ(e.code, 0);
     EXPECT_LT(Clock::now() - continued, milliseconds(1700)) << "the pause went on after the continue";
 }
 
@@ -78,8 +72,8 @@ TEST(Signals, EndingOnesEndItTheDefaultWay)
         Child child(program("Quolm"), {"-1"});
         EXPECT_FALSE(child.ended_within(milliseconds(200)));
         child.signal(number);
-        EXPECT_TRUE(child.ended_within(generous));
-        const Ending e = child.ending();
+        const Ending e = child.ending(bounds().prompt);
+        EXPECT_TRUE(e.in_time) << "the signal did not end it";
         EXPECT_FALSE(e.exited);
         EXPECT_EQ(e.code, number);
         EXPECT_EQ(e.output, "");

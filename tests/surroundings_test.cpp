@@ -6,34 +6,35 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include "child.h"
+#include "expect.h"
 
 namespace quolm_test {
 namespace {
 
-// A pause long enough to be told from none, and no longer than it should be.
-void expect_plain_pause(const Ending& e)
+// A pause long enough to be told from none.
+const milliseconds plain(100);
+
+void expect_plain_pause(const std::vector<std::string>& arguments, const Options& o = {})
 {
-    ASSERT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 0);
-    EXPECT_GE(e.elapsed, milliseconds(100));
-    EXPECT_LE(e.elapsed, milliseconds(100) + late);
-    EXPECT_EQ(e.output, "");
-    EXPECT_EQ(e.errors, "");
+    expect_pause(run(program("Quolm"), arguments, pause_limit(plain), o), plain);
 }
 
 TEST(Surroundings, NoControllingTerminal)
 {
     Options o;
     o.new_session = true;
-    expect_plain_pause(run(program("Quolm"), {"100"}, o));
+    expect_plain_pause({"100"}, o);
 }
 
 TEST(Surroundings, EmptyEnvironment)
 {
     Options o;
     o.own_environment = true;
-    expect_plain_pause(run(program("Quolm"), {"100"}, o));
+    expect_plain_pause({"100"}, o);
 }
 
 TEST(Surroundings, NoStreamsNoTerminalNoEnvironment)
@@ -42,26 +43,30 @@ TEST(Surroundings, NoStreamsNoTerminalNoEnvironment)
     o.closed_streams = true;
     o.new_session = true;
     o.own_environment = true;
-    const Ending e = run(program("Quolm"), {"100"}, o);
-    ASSERT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 0);
-    EXPECT_GE(e.elapsed, milliseconds(100));
-    EXPECT_LE(e.elapsed, milliseconds(100) + late);
+    expect_plain_pause({"100"}, o);
 }
 
 TEST(Surroundings, PreloadedLibraryNeverRuns)
 {
     if (std::string(QUOLM_LIBC) == "dynamic")
         GTEST_SKIP() << "a dynamically linked Quolm runs what LD_PRELOAD names";
+    // The loader splits LD_PRELOAD at spaces and colons, which the build
+    // folder may hold: the library is named through a link that has neither.
+    char folder[] = "/tmp/quolm-preload-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string library = std::string(folder) + "/leave_mark.so";
+    ASSERT_EQ(symlink(LEAVE_MARK, library.c_str()), 0);
     Options o;
     o.own_environment = true;
-    o.environment = {std::string("LD_PRELOAD=") + LEAVE_MARK};
+    o.environment = {"LD_PRELOAD=" + library};
 
     // The library does leave its mark on a dynamically linked program.
-    const Ending control = run(program("reading_probe"), {"5"}, o);
-    ASSERT_EQ(control.errors, "preloaded\n");
+    const Ending control = run(program("dynamic_program"), {}, bounds().prompt, o);
+    EXPECT_EQ(control.errors, "preloaded\n");
 
-    expect_plain_pause(run(program("Quolm"), {"100"}, o));
+    expect_plain_pause({"100"}, o);
+    unlink(library.c_str());
+    rmdir(folder);
 }
 
 TEST(Surroundings, LongestArgumentIsReadWhole)
@@ -79,27 +84,19 @@ TEST(Surroundings, LongestArgumentIsReadWhole)
         {"25" + std::string(longest - 2, '\xFF'), "25"},
     };
     for (const Row& row : rows) {
-        const Ending e = run(program("reading_probe"), {row.argument});
-        ASSERT_TRUE(e.exited);
+        const Ending e = run(program("reading_probe"), {row.argument}, bounds().prompt);
+        expect_ended_in_time(e, bounds().prompt);
         EXPECT_EQ(e.code, 0);
         EXPECT_EQ(e.output, row.delay);
     }
-    const Ending e = run(program("Quolm"), {std::string(longest, '0')});
-    ASSERT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 0);
-    EXPECT_EQ(e.errors, "");
+    expect_prompt(run(program("Quolm"), {std::string(longest, '0')}, bounds().prompt), 0);
 }
 
 TEST(Surroundings, BytesAbove127AnywhereChangeNothing)
 {
-    for (const std::string argument : {"\xFF\xFE\x80", "\xC2\xA0" "5", "1\x80\xFF" "00"}) {
-        const Ending e = run(program("Quolm"), {argument});
-        ASSERT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 0);
-        EXPECT_EQ(e.output, "");
-        EXPECT_EQ(e.errors, "");
-    }
-    expect_plain_pause(run(program("Quolm"), {"100\xFF\x80"}));
+    for (const std::string argument : {"\xFF\xFE\x80", "\xC2\xA0" "5", "1\x80\xFF" "00"})
+        expect_prompt(run(program("Quolm"), {argument}, bounds().prompt), 0);
+    expect_plain_pause({"100\xFF\x80"});
 }
 
 }  // namespace

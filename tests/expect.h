@@ -1,0 +1,51 @@
+// What a test of the real program expects of one run: ended by itself, in
+// time, silent; promptly when it makes no pause, and otherwise neither early
+// nor far late.
+
+#ifndef QUOLM_TESTS_EXPECT_H
+#define QUOLM_TESTS_EXPECT_H
+
+#include <gtest/gtest.h>
+
+#include "child.h"
+
+namespace quolm_test {
+
+// The latest that a run pausing `delay` may end: the limit to run it with.
+inline milliseconds pause_limit(milliseconds delay)
+{
+    return delay + bounds().late;
+}
+
+inline void expect_ended_in_time(const Ending& e, Clock::duration limit)
+{
+    ASSERT_TRUE(e.in_time) << "still running after "
+                           << std::chrono::duration_cast<milliseconds>(limit).count() << " ms ("
+                           << bounds().where << ")";
+    ASSERT_TRUE(e.exited) << "ended by signal " << e.code;
+}
+
+// A run that makes no pause: ended within bounds().prompt with `status`.
+inline void expect_prompt(const Ending& e, int status)
+{
+    expect_ended_in_time(e, bounds().prompt);
+    EXPECT_EQ(e.code, status);
+    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(e.errors, "");
+}
+
+// A pause of `delay`: status 0, not before the delay (less what the
+// platform's Sleep may take off it) and not more than bounds().late after.
+inline void expect_pause(const Ending& e, milliseconds delay)
+{
+    expect_ended_in_time(e, pause_limit(delay));
+    EXPECT_EQ(e.code, 0);
+    EXPECT_GE(e.elapsed, delay - bounds().early);
+    EXPECT_LE(e.elapsed, pause_limit(delay));
+    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(e.errors, "");
+}
+
+}  // namespace quolm_test
+
+#endif
