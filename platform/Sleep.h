@@ -1,10 +1,17 @@
-// Sleep: the pause that Quolm calls, declared here for where the platform has
-// no Sleep of its own (and for the test probe that stands in for it).
+// Sleep: the pause that Quolm calls, declared here where the platform has
+// none of its own (posix/Sleep.cpp gives it), and for the test probe that
+// stands in for it.  Quolm.cpp includes "Sleep.h" by name: on Windows the
+// include path (platform/CMakeLists.txt) finds windows/Sleep.h, which is
+// KERNEL32's, and never this file.
 //
 // The contract is the Windows one that Quolm is written against:
 //   0           gives up the rest of the time slice and returns;
 //   0xFFFFFFFF  never returns (only a signal ends the process);
-//   any other   returns after at least that many milliseconds.
+//   any other   returns after that many milliseconds as the platform counts
+//               them.  Here never before, on the monotonic clock.  Windows
+//               counts in timer ticks (15.6 ms unless a program has asked
+//               for finer ones), and its Sleep may end up to a tick before
+//               or after: Sleep(20) lasts from one tick to two.
 //
 // C headers only, here and in the program: the Linux program is built
 // against musl, which has no C++ library beside it.

@@ -21,7 +21,7 @@ const Bounds& bounds()
 #ifdef QUOLM_EMULATOR
     // qemu translates every program that the tests start, and its own
     // start-up takes tens of milliseconds before that.
-    static const Bounds b{"under qemu", milliseconds(1500), milliseconds(1500), milliseconds(0)};
+    static const Bounds b{"under qemu", milliseconds(2000), milliseconds(2000), milliseconds(0)};
 #else
     // Linux never ends a timed wait early.
     static const Bounds b{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0)};
@@ -39,6 +39,7 @@ struct Child::Impl {
     int out = -1;
     int err = -1;
     bool reaped = false;
+    bool own_group = false;  // a new session: the whole group is ended with it
     int status = 0;
     Clock::time_point start;
     Clock::time_point end;
@@ -65,6 +66,16 @@ struct Child::Impl {
             }
             return;  // EAGAIN: nothing more for now
         }
+    }
+
+    // What it started (strace's tracee) goes with it, if it has a group of
+    // its own.
+    void kill_all()
+    {
+        kill(own_group ? -pid : pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        end = Clock::now();
+        reaped = true;
     }
 
     bool try_reap()
@@ -162,6 +173,7 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         _exit(127);
     }
     impl_->pid = pid;
+    impl_->own_group = options.new_session;
     if (!options.closed_streams) {
         close(out[1]);
         close(err[1]);
@@ -172,10 +184,8 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
 
 Child::~Child()
 {
-    if (!impl_->reaped) {
-        kill(impl_->pid, SIGKILL);
-        waitpid(impl_->pid, &impl_->status, 0);
-    }
+    if (!impl_->reaped)
+        impl_->kill_all();
     if (impl_->out >= 0)
         close(impl_->out);
     if (impl_->err >= 0)
@@ -205,12 +215,8 @@ void Child::signal(int number)
 Ending Child::ending(Clock::duration limit)
 {
     const bool in_time = ended_within(limit);
-    if (!in_time) {
-        kill(impl_->pid, SIGKILL);
-        waitpid(impl_->pid, &impl_->status, 0);
-        impl_->end = Clock::now();
-        impl_->reaped = true;
-    }
+    if (!in_time)
+        impl_->kill_all();
     Impl::drain(impl_->out, impl_->output);
     Impl::drain(impl_->err, impl_->errors);
     Ending e;

@@ -29,7 +29,7 @@ const Bounds& bounds()
     // length of time" by up to a tick (the Sleep reference).  Wine's Sleep is
     // exact, but each program it starts takes a good part of a second.
     static const Bounds b = under_wine()
-        ? Bounds{"under Wine", milliseconds(5000), milliseconds(5000), milliseconds(0)}
+        ? Bounds{"under Wine", milliseconds(2000), milliseconds(2000), milliseconds(0)}
         : Bounds{"on Windows", milliseconds(400), milliseconds(250), milliseconds(16)};
     return b;
 }

@@ -17,11 +17,14 @@ inline milliseconds pause_limit(milliseconds delay)
     return delay + bounds().late;
 }
 
+inline long long ms(Clock::duration d)
+{
+    return std::chrono::duration_cast<milliseconds>(d).count();
+}
+
 inline void expect_ended_in_time(const Ending& e, Clock::duration limit)
 {
-    ASSERT_TRUE(e.in_time) << "still running after "
-                           << std::chrono::duration_cast<milliseconds>(limit).count() << " ms ("
-                           << bounds().where << ")";
+    ASSERT_TRUE(e.in_time) << "still running after " << ms(limit) << " ms (" << bounds().where << ")";
     ASSERT_TRUE(e.exited) << "ended by signal " << e.code;
 }
 
@@ -40,8 +43,8 @@ inline void expect_pause(const Ending& e, milliseconds delay)
 {
     expect_ended_in_time(e, pause_limit(delay));
     EXPECT_EQ(e.code, 0);
-    EXPECT_GE(e.elapsed, delay - bounds().early);
-    EXPECT_LE(e.elapsed, pause_limit(delay));
+    EXPECT_GE(ms(e.elapsed), ms(delay - bounds().early)) << "ended early (" << bounds().where << ")";
+    EXPECT_LE(ms(e.elapsed), ms(pause_limit(delay))) << "ended late (" << bounds().where << ")";
     EXPECT_EQ(e.output, "");
     EXPECT_EQ(e.errors, "");
 }

@@ -45,7 +45,7 @@ TEST(Signals, StopAndContinueKeepTheFirstDeadline)
     child.signal(SIGCONT);
     const Ending e = child.ending(pause_limit(milliseconds(2000)));
     expect_pause(e, milliseconds(2000));
-    EXPECT_LT(e.elapsed, milliseconds(3000)) << "the pause started over";
+    EXPECT_LT(ms(e.elapsed), 3000) << "the pause started over";
 }
 
 TEST(Signals, DeadlinePassedWhileStoppedEndsRightAfterContinue)
@@ -62,7 +62,7 @@ TEST(Signals, DeadlinePassedWhileStoppedEndsRightAfterContinue)
     const Ending e = child.ending(bounds().late);
     expect_ended_in_time(e, bounds().late);
     EXPECT_EQ(e.code, 0);
-    EXPECT_LT(Clock::now() - continued, milliseconds(1700)) << "the pause went on after the continue";
+    EXPECT_LT(ms(Clock::now() - continued), 1700) << "the pause went on after the continue";
 }
 
 TEST(Signals, EndingOnesEndItTheDefaultWay)

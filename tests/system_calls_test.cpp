@@ -32,7 +32,11 @@ std::vector<std::string> traced(const std::vector<std::string>& arguments, int s
     close(fd);
     std::vector<std::string> argv = {"-f", "-qq", "-o", log, program("Quolm")};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const Ending e = run(QUOLM_STRACE, argv, pause_limit(milliseconds(5)));
+    // In a session of its own, so that the program goes with strace if it
+    // has to be killed.
+    Options o;
+    o.new_session = true;
+    const Ending e = run(QUOLM_STRACE, argv, pause_limit(milliseconds(5)), o);
     expect_ended_in_time(e, pause_limit(milliseconds(5)));
     EXPECT_EQ(e.code, status);
     std::vector<std::string> lines;
