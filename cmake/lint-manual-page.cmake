@@ -1,7 +1,19 @@
-# cmake -DGROFF=groff -DPAGE=Quolm.1 -P lint-manual-page.cmake
-# Fails on any word that groff has about the page, warnings included.
-execute_process(COMMAND ${GROFF} -ww -man -z ${PAGE}
-    OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT said STREQUAL "")
-    message(FATAL_ERROR "groff -ww -man -z ${PAGE}:\n${said}")
-endif()
+cmake_minimum_required(VERSION 3.25)
+# cmake -DMANDOC=mandoc [-DGROFF=groff] -DPAGE=Quolm.1 -P lint-manual-page.cmake
+# Fails on any word that mandoc's lint, or groff (which man-db renders the
+# page with), has about the page, style and warnings included.
+set(ENV{LC_ALL} C)
+foreach(check IN ITEMS "${MANDOC};-Tlint;${PAGE}" "${GROFF};-ww;-mandoc;-z;${PAGE}")
+    list(GET check 0 tool)
+    if(NOT tool)
+        continue()
+    endif()
+    execute_process(COMMAND ${check} OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
+    # mandoc looks each cross-reference up in the builder's index of the
+    # pages installed there, which says nothing of this page.
+    string(REGEX REPLACE "mandoc: [^\n]*mandoc[.]db[^\n]*\n?" "" said "${said}")
+    if(NOT status EQUAL 0 OR NOT said STREQUAL "")
+        string(REPLACE ";" " " shown "${check}")
+        message(FATAL_ERROR "${shown}:\n${said}")
+    endif()
+endforeach()

@@ -18,16 +18,10 @@ set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
 
 # Reproducible: the builder's umask, time zone and clock must not show.
-# Folders get fixed modes, every entry the time of the last commit (or the
-# builder's SOURCE_DATE_EPOCH), and the zips' local times are UTC.
+# Folders get fixed modes, every entry the source date, and the zips' local
+# times are UTC.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
-    OUTPUT_VARIABLE QUOLM_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status ERROR_QUIET)
-if(NOT status EQUAL 0 OR QUOLM_SOURCE_DATE_EPOCH STREQUAL "")
-    set(QUOLM_SOURCE_DATE_EPOCH 1797724800)  # outside git: 2026-12-20 00:00 UTC, the 1.0.0 release
-endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake.in
     ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
