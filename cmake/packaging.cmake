@@ -47,12 +47,10 @@ else()
     if(NOT QUOLM_STATIC)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
-    # CPack writes the .deb's ar members with the builder's umask; dpkg-deb,
-    # Debian's own, builds the same package again with fixed modes.
-    find_program(QUOLM_DPKG_DEB dpkg-deb)
-    if(QUOLM_DPKG_DEB)
-        set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/rebuild-deb.cmake)
-    endif()
 endif()
+
+# CPack's archives show the builder (umask, names, file system): each is
+# packed again by tools that can leave it out.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack.cmake)
 
 include(CPack)

@@ -7,6 +7,12 @@
 # start-up still probes the processor, reads /proc/self/exe, the random pool
 # and tunables from the environment; musl's only sets the thread pointer.
 
+# GNU objcopy, from the binutils that link the program: llvm-objcopy, which
+# CMake picks beside clang, refuses a static glibc program's IRELATIVE
+# relocations (".rela.plt is not a symbol table").
+find_program(QUOLM_OBJCOPY NAMES ${CMAKE_LIBRARY_ARCHITECTURE}-objcopy objcopy
+    DOC "GNU objcopy (Debian: binutils)")
+
 if(NOT QUOLM_STATIC)
     set(QUOLM_LIBC dynamic CACHE INTERNAL "")
     return()

@@ -7,6 +7,7 @@
 # stripped copy of EXE, as the zip holds it.
 
 cmake_minimum_required(VERSION 3.25)
+set(ENV{LC_ALL} C)  # objdump's headings in English, whoever builds
 
 if(STRIP)
     set(stripped ${EXE}.check.exe)
