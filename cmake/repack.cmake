@@ -8,7 +8,6 @@
 # name order.
 cmake_minimum_required(VERSION 3.25)
 
-set(ENV{LC_ALL} C)
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 function(run)
@@ -22,9 +21,11 @@ function(normalize tree)
 endfunction()
 
 # The entries below `tree`, folders included, in byte order of their names.
+# (LC_ALL for sort alone: this script runs inside cpack, whose next
+# generator would see it, and libarchive then fails on a non-ASCII path.)
 function(sorted_entries tree out)
     execute_process(COMMAND find . -mindepth 1 WORKING_DIRECTORY ${tree}
-        COMMAND sort OUTPUT_VARIABLE entries COMMAND_ERROR_IS_FATAL ANY)
+        COMMAND env LC_ALL=C sort OUTPUT_VARIABLE entries COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX REPLACE "\n$" "" entries "${entries}")
     string(REGEX REPLACE "(^|\n)\\./" "\\1" entries "${entries}")
     string(REPLACE "\n" ";" entries "${entries}")
