@@ -17,7 +17,12 @@ else()
     if(GIT_FOUND)
         execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-            OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
+            OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status
+            ERROR_VARIABLE refusal ERROR_STRIP_TRAILING_WHITESPACE)
+        if(NOT status EQUAL 0 AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+            # Most often a checkout that another user owns ("dubious ownership").
+            message(WARNING "git cannot read this checkout, so the source date is the changelog's:\n${refusal}")
+        endif()
         file(REAL_PATH "${PROJECT_SOURCE_DIR}" here)
         if(status EQUAL 0 AND NOT top STREQUAL "")
             file(REAL_PATH "${top}" top)
