@@ -13,12 +13,24 @@
 find_program(QUOLM_OBJCOPY NAMES ${CMAKE_LIBRARY_ARCHITECTURE}-objcopy objcopy
     DOC "GNU objcopy (Debian: binutils)")
 
+# The program in as few pages as it needs: Debian's binutils give the code a
+# segment of its own (-z separate-code), padded to whole pages, in a program
+# whose code and constants fit in two pages together; code that nothing calls,
+# and unwind tables for a program that never unwinds, go too.  The bench's
+# floor is laid out the same way.  (A dynamic build is left as the
+# distribution lays programs out.)
+add_library(quolm_layout INTERFACE)
+
 if(NOT QUOLM_STATIC)
     set(QUOLM_LIBC dynamic CACHE INTERNAL "")
     return()
 endif()
 
 target_link_options(quolm_runtime INTERFACE -static)
+target_compile_options(quolm_layout INTERFACE -ffunction-sections -fdata-sections
+    -fno-asynchronous-unwind-tables)
+target_link_options(quolm_layout INTERFACE -Wl,-z,noseparate-code -Wl,--gc-sections)
+target_link_libraries(quolm_runtime INTERFACE quolm_layout)
 
 # Debian keeps musl for each architecture beside its glibc multiarch folder:
 # /usr/lib/x86_64-linux-musl for /usr/lib/x86_64-linux-gnu.
@@ -35,6 +47,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl$" AND
     # headers only.
     target_compile_options(quolm_runtime INTERFACE -specs=${QUOLM_MUSL_SPECS})
     target_link_options(quolm_runtime INTERFACE -specs=${QUOLM_MUSL_SPECS})
+    # RELRO asks the dynamic loader to make the relocated data read-only once
+    # it has started the program.  A static program has no loader, and musl's
+    # static start-up does not do it either (the data stays rw- through a
+    # pause in /proc/PID/maps): it would protect nothing and cost a page.
+    # glibc's static start-up does apply it, so it stays there.
+    target_link_options(quolm_layout INTERFACE -Wl,-z,norelro)
     set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl/libc\\.a$")
 else()
     set(QUOLM_LIBC glibc CACHE INTERNAL "")

@@ -11,6 +11,10 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # The oldest processor and Windows that 32-bit Quolm runs on: the i486,
     # which NT 4.0 and 98 need at least, and those two systems.
     target_compile_options(quolm_runtime INTERFACE -march=i486)
+    # No .eh_frame: nothing in Quolm.exe unwinds, and the tables would take
+    # a file block of their own.  (x64's .pdata and .xdata stay: its ABI
+    # expects them of every function that is not a leaf.)
+    target_compile_options(quolm_runtime INTERFACE -fno-asynchronous-unwind-tables -fno-exceptions)
     target_link_options(quolm_runtime INTERFACE
         -Wl,--major-os-version,4,--minor-os-version,0
         -Wl,--major-subsystem-version,4,--minor-subsystem-version,0)
