@@ -26,3 +26,7 @@ endif()
 set_target_properties(quolm_runtime PROPERTIES
     QUOLM_ARCHIVES "/lib(kernel32|msvcrt)\\.a$"
     QUOLM_FORBIDDEN_SECTIONS "\\.ctors?(\\.[0-9]+)?|\\.rdata_runtime_pseudo_reloc")
+
+# The version resource.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/version.rc @ONLY)
+target_sources(quolm_identity INTERFACE ${CMAKE_CURRENT_BINARY_DIR}/version.rc)

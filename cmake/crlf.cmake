@@ -1,0 +1,17 @@
+# cmake -DIN=text -DOUT=text.txt [-DPAGE=ON -DMANDOC=mandoc -DOS="Quolm 1.0.0"] -P crlf.cmake
+# Writes IN with CRLF line ends, as Windows' Notepad needs them; with PAGE,
+# IN is a manual page, rendered as plain ASCII text first.
+cmake_minimum_required(VERSION 3.25)
+if(PAGE)
+    execute_process(COMMAND ${MANDOC} -Tascii -Ios=${OS} ${IN}
+        OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+    # mandoc shows bold and underline by overstriking: a character, a
+    # backspace, and the character again (or an underscore first).
+    string(ASCII 8 backspace)
+    string(REGEX REPLACE ".${backspace}" "" text "${text}")
+else()
+    file(READ ${IN} text)
+endif()
+string(REPLACE "\r\n" "\n" text "${text}")
+string(REPLACE "\n" "\r\n" text "${text}")
+file(WRITE ${OUT} "${text}")
