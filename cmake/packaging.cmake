@@ -58,7 +58,8 @@ if(NOT QUOLM_STATIC)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
-# The RPM, where rpmbuild is installed (Debian: rpm).
+# The RPM, where rpmbuild is installed (Debian: rpm).  rpmbuild cannot work
+# under a path with a space: packaging/release packs in a folder of its own.
 find_program(QUOLM_RPMBUILD rpmbuild)
 if(QUOLM_RPMBUILD)
     list(APPEND CPACK_GENERATOR RPM)
