@@ -76,6 +76,8 @@ if(QUOLM_RPMBUILD)
         /usr/share/man /usr/share/man/man1 /usr/share/doc)
     set(CPACK_RPM_DEFAULT_USER root)
     set(CPACK_RPM_DEFAULT_GROUP root)
+    # rpmbuild takes the folders' modes from the disk, where the umask made them.
+    set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
     # rpm's own settings for the same bytes from any builder: no build host
     # or build time of its own, every time clamped to SOURCE_DATE_EPOCH.
     string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE
