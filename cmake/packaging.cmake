@@ -79,13 +79,16 @@ if(QUOLM_RPMBUILD)
     # rpmbuild takes the folders' modes from the disk, where the umask made them.
     set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
     # rpm's own settings for the same bytes from any builder: no build host
-    # or build time of its own, every time clamped to SOURCE_DATE_EPOCH.
+    # or build time of its own, every time clamped to SOURCE_DATE_EPOCH.  A
+    # file older than that keeps its own time, which is the checkout's: the
+    # step after the install, which would otherwise strip and compress what
+    # CPack already has, sets every time to the source date.
     string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE
         "%define _buildhost reproducible\n"
         "%define use_source_date_epoch_as_buildtime 1\n"
         "%define clamp_mtime_to_source_date_epoch 1\n"
         "%define _binary_payload w9.gzdio\n"
-        "%define __os_install_post %{nil}\n"
+        "%define __os_install_post find %{buildroot} -exec touch -h -d @$SOURCE_DATE_EPOCH {} +\n"
         "%define packager ${QUOLM_MAINTAINER}")
     set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 endif()
