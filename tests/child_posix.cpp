@@ -72,7 +72,10 @@ struct Child::Impl {
     // its own.
     void kill_all()
     {
-        kill(own_group ? -pid : pid, SIGKILL);
+        // The group, if it was made (the child makes it, so it may not yet).
+        if (own_group)
+            kill(-pid, SIGKILL);
+        kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         end = Clock::now();
         reaped = true;

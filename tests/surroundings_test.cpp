@@ -46,27 +46,48 @@ TEST(Surroundings, NoStreamsNoTerminalNoEnvironment)
     expect_plain_pause({"100"}, o);
 }
 
-TEST(Surroundings, PreloadedLibraryNeverRuns)
+// LD_PRELOAD naming the library that leaves a mark.  The loader splits
+// LD_PRELOAD at spaces and colons, which the build folder may hold: the
+// library is named through a link in a folder that has neither.
+class Preloaded : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(mkdtemp(folder_), nullptr);
+        library_ = std::string(folder_) + "/leave_mark.so";
+        ASSERT_EQ(symlink(LEAVE_MARK, library_.c_str()), 0);
+        options.own_environment = true;
+        options.environment = {"LD_PRELOAD=" + library_};
+    }
+    void TearDown() override
+    {
+        unlink(library_.c_str());
+        rmdir(folder_);
+    }
+    Options options;
+
+private:
+    char folder_[32] = "/tmp/quolm-preload-XXXXXX";
+    std::string library_;
+};
+
+// The control: the library does leave its mark where a loader runs.
+TEST_F(Preloaded, MarksADynamicProgram)
+{
+#ifdef QUOLM_EMULATOR_CPU
+    GTEST_SKIP() << "the dynamic program needs Debian's C library, which needs more than the "
+                 << QUOLM_EMULATOR_CPU << " that the project's programs run on here";
+#endif
+    const Ending e = run(program("dynamic_program"), {}, bounds().prompt, options);
+    expect_ended_in_time(e, bounds().prompt);
+    EXPECT_EQ(e.errors, "preloaded\n");
+}
+
+TEST_F(Preloaded, NeverRunsInQuolm)
 {
     if (std::string(QUOLM_LIBC) == "dynamic")
         GTEST_SKIP() << "a dynamically linked Quolm runs what LD_PRELOAD names";
-    // The loader splits LD_PRELOAD at spaces and colons, which the build
-    // folder may hold: the library is named through a link that has neither.
-    char folder[] = "/tmp/quolm-preload-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string library = std::string(folder) + "/leave_mark.so";
-    ASSERT_EQ(symlink(LEAVE_MARK, library.c_str()), 0);
-    Options o;
-    o.own_environment = true;
-    o.environment = {"LD_PRELOAD=" + library};
-
-    // The library does leave its mark on a dynamically linked program.
-    const Ending control = run(program("dynamic_program"), {}, bounds().prompt, o);
-    EXPECT_EQ(control.errors, "preloaded\n");
-
-    expect_plain_pause({"100"}, o);
-    unlink(library.c_str());
-    rmdir(folder);
+    expect_plain_pause({"100"}, options);
 }
 
 TEST(Surroundings, LongestArgumentIsReadWhole)

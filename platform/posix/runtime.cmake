@@ -16,7 +16,8 @@ find_program(QUOLM_OBJCOPY NAMES ${CMAKE_LIBRARY_ARCHITECTURE}-objcopy objcopy
 # The program in as few pages as it needs: Debian's binutils give the code a
 # segment of its own (-z separate-code), padded to whole pages, in a program
 # whose code and constants fit in two pages together; code that nothing calls,
-# and unwind tables for a program that never unwinds, go too.  The bench's
+# and unwind tables for a program that never unwinds, go too (on ARM, C++
+# code with exceptions on would also bring libgcc's unwinder).  The bench's
 # floor is laid out the same way.  (A dynamic build is left as the
 # distribution lays programs out.)
 add_library(quolm_layout INTERFACE)
@@ -27,8 +28,12 @@ if(NOT QUOLM_STATIC)
 endif()
 
 target_link_options(quolm_runtime INTERFACE -static)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
+    # The oldest processor that 32-bit Quolm runs on, as on Windows: the i486.
+    target_compile_options(quolm_runtime INTERFACE -march=i486)
+endif()
 target_compile_options(quolm_layout INTERFACE -ffunction-sections -fdata-sections
-    -fno-asynchronous-unwind-tables)
+    -fno-asynchronous-unwind-tables -fno-exceptions)
 target_link_options(quolm_layout INTERFACE -Wl,-z,noseparate-code -Wl,--gc-sections)
 target_link_libraries(quolm_runtime INTERFACE quolm_layout)
 
@@ -40,7 +45,7 @@ find_file(QUOLM_MUSL_SPECS musl-gcc.specs
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
     DOC "musl-gcc.specs, musl's settings for the GCC driver, from Debian's musl-tools (musl-dev on another architecture)")
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl$" AND EXISTS "${QUOLM_MUSL_SPECS}")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl" AND EXISTS "${QUOLM_MUSL_SPECS}")
     set(QUOLM_LIBC musl CACHE INTERNAL "")
     # musl-gcc.specs gives musl's headers, start-up files and libc in place of
     # glibc's, and with them no C++ headers: the program's sources include C
@@ -53,7 +58,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl$" AND
     # pause in /proc/PID/maps): it would protect nothing and cost a page.
     # glibc's static start-up does apply it, so it stays there.
     target_link_options(quolm_layout INTERFACE -Wl,-z,norelro)
-    set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl/libc\\.a$")
+    # libgcc: the compiler's own helpers, such as division where the
+    # processor has none (32-bit ARM).
+    set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl[a-z]*/libc\\.a$|/libgcc\\.a$")
 else()
     set(QUOLM_LIBC glibc CACHE INTERNAL "")
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

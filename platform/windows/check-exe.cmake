@@ -8,6 +8,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 set(ENV{LC_ALL} C)  # objdump's headings in English, whoever builds
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/check-i486.cmake)
 
 if(STRIP)
     set(stripped ${EXE}.check.exe)
@@ -70,35 +71,8 @@ if(imports EQUAL 0)
 endif()
 
 if(I486)
-    # What the Pentium and later added, as objdump names it: CMOV and FCMOV,
-    # FCOMI and FUCOMI, the multi-byte NOP (0f 1f), CMPXCHG8B, RDTSC and
-    # RDPMC, CPUID (not on every i486), SYSENTER and SYSCALL, CET's ENDBR,
-    # and MMX and SSE, whose registers show in the operands.
-    set(newer "cmov[a-z]+|fcmov[a-z]+|f(u)?comip?|cmpxchg8b|cmpxchg16b|rdtscp?|rdpmc|cpuid"
-              "|sys(enter|exit|call|ret)|endbr(32|64)|nop[wl]|emms|femms|[lms]fence|movnti"
-              "|prefetch[a-z0-9]*|clflush|fxsave|fxrstor|[ls]dmxcsr|popcnt|movbe")
-    string(JOIN "" newer ${newer})
-    execute_process(COMMAND ${OBJDUMP} -d ${EXE} OUTPUT_VARIABLE code RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${OBJDUMP} -d failed on ${EXE}")
-    endif()
-    string(REPLACE "\n" ";" code_lines "${code}")
-    set(instructions 0)
-    foreach(line IN LISTS code_lines)
-        # "  401023:<tab>8d 44 24 2c<tab>lea    0x2c(%esp),%eax"
-        if(NOT line MATCHES "^ *([0-9a-f]+):\t[^\t]*\t(.*)$")
-            continue()
-        endif()
-        set(address ${CMAKE_MATCH_1})
-        set(instruction "${CMAKE_MATCH_2}")
-        math(EXPR instructions "${instructions} + 1")
-        if(instruction MATCHES "(^| )(${newer})( |$)" OR instruction MATCHES "%([xyz]mm|mm)[0-9]")
-            string(APPEND faults "\n  past the i486 at ${address}: ${instruction}")
-        endif()
-    endforeach()
-    if(instructions EQUAL 0)
-        string(APPEND faults "\n  no instruction found: objdump's listing was not understood")
-    endif()
+    quolm_past_i486(${OBJDUMP} ${EXE} found)
+    string(APPEND faults "${found}")
 endif()
 
 if(STRIP)

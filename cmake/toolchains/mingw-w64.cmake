@@ -19,5 +19,3 @@ find_program(QUOLM_WINE wine)
 if(QUOLM_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${QUOLM_WINE})
 endif()
-# The presets give both Windows build trees one prefix, build/wine.
-set(QUOLM_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "The Wine prefix that the tests run in")
