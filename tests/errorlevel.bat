@@ -1,10 +1,11 @@
 @echo off
 rem What a batch file sees of Quolm: ERRORLEVEL 1 after a wrong count of
 rem arguments, 0 after a pause, nothing written, the same with the standard
-rem streams redirected to NUL, and wildcards left as they stand.  Called with the path of Quolm.exe;
-rem what Quolm writes goes to a file in the current folder.
+rem streams redirected to NUL, and wildcards left as they stand.  Called
+rem with the path of Quolm.exe; what Quolm writes goes to a file in the
+rem current folder.
 setlocal
-set quolm=%~1
+set quolm=%~f1
 set out=errorlevel-out.txt
 
 "%quolm%" > "%out%" 2>&1
