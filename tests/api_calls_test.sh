@@ -13,8 +13,10 @@ allowed=" msvcrt.__getmainargs KERNEL32.Sleep msvcrt.exit "
 
 # Wine's launcher maps the program too, to look at it: the image's place is
 # taken from the module trace of each process (+pid puts "pid:thread:"
-# before every line).  The trace of one run is some 60 MB.
-seen=$(WINEDEBUG=+pid,+relay,+module "$wine" "$exe" 5 2>&1 >/dev/null | LC_ALL=C awk -v image="\\\\$(basename "$exe")\"" '
+# before every line).  The trace of one run is some 60 MB.  The run has a
+# limit of its own: a Quolm.exe that never returned is ended there, with what
+# it started (timeout signals its whole process group).
+if ! seen=$(WINEDEBUG=+pid,+relay,+module timeout -k 5 20 "$wine" "$exe" 5 2>&1 >/dev/null | LC_ALL=C awk -v image="\\\\$(basename "$exe")\"" '
     function hex(s,    n, i) {
         n = 0
         for (i = 1; i <= length(s); i++)
@@ -37,7 +39,10 @@ seen=$(WINEDEBUG=+pid,+relay,+module "$wine" "$exe" 5 2>&1 >/dev/null | LC_ALL=C
             name = substr($0, index($0, ":Call ") + 6)
             print substr(name, 1, index(name, "(") - 1)
         }
-    }')
+    }'); then
+    echo "Quolm.exe 5 did not end by itself within 20 s"
+    exit 1
+fi
 seen=${seen//$'\n'/ }
 
 faults=()
