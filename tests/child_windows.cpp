@@ -27,7 +27,7 @@ const Bounds& bounds()
     // Windows' Sleep wakes on the timer tick, 15.6 ms unless a program has
     // asked for a finer one, and "may sleep for less than the specified
     // length of time" by up to a tick (the Sleep reference).  Wine's Sleep is
-    // exact, but each program it starts takes a good part of a second.
+    // exact, but a program it starts can take most of a second to come up.
     static const Bounds b = under_wine()
         ? Bounds{"under Wine", milliseconds(2000), milliseconds(2000), milliseconds(0)}
         : Bounds{"on Windows", milliseconds(400), milliseconds(250), milliseconds(16)};
@@ -109,6 +109,14 @@ struct Child::Impl {
     Clock::time_point end;
     std::string output;
     std::string errors;
+
+    void terminate()
+    {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        end = Clock::now();
+        ended = true;
+    }
 };
 
 Child::Child(const std::string& path, const std::vector<std::string>& arguments,
@@ -148,10 +156,8 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
 
 Child::~Child()
 {
-    if (!impl_->ended) {
-        TerminateProcess(impl_->process.hProcess, 1);
-        WaitForSingleObject(impl_->process.hProcess, INFINITE);
-    }
+    if (!impl_->ended)
+        impl_->terminate();
     for (HANDLE h : {impl_->process.hProcess, impl_->process.hThread, impl_->out, impl_->err})
         if (h != nullptr)
             CloseHandle(h);
@@ -183,12 +189,8 @@ void Child::signal(int)
 Ending Child::ending(Clock::duration limit)
 {
     const bool in_time = ended_within(limit);
-    if (!in_time) {
-        TerminateProcess(impl_->process.hProcess, 1);
-        WaitForSingleObject(impl_->process.hProcess, INFINITE);
-        impl_->end = Clock::now();
-        impl_->ended = true;
-    }
+    if (!in_time)
+        impl_->terminate();
     DWORD status = 0;
     GetExitCodeProcess(impl_->process.hProcess, &status);
     Ending e;
