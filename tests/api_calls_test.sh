@@ -4,12 +4,15 @@
 # Every Windows API call that Quolm.exe's own code makes during a 5 ms pause,
 # as Wine's relay trace shows it: the calls, in the process that runs the
 # program, whose return address lies inside the program's image.  Only the
-# start-up's splitting of the command line, Sleep and the exit: no file,
+# start-up's look at the system and its splitting of the command line, Sleep
+# and the exit: no file,
 # registry, environment, console or window function.  The Windows
 # counterpart of system_calls_test.
 set -euo pipefail
 wine=$1 exe=$2
-allowed=" msvcrt.__getmainargs KERNEL32.Sleep msvcrt.exit "
+allowed=" KERNEL32.GetVersion KERNEL32.GetModuleHandleA KERNEL32.GetProcAddress msvcrt.__wgetmainargs
+          msvcrt.__getmainargs KERNEL32.Sleep msvcrt.exit "
+allowed=${allowed//$'\n'/ }
 
 # Wine's launcher maps the program too, to look at it: the image's place is
 # taken from the module trace of each process (+pid puts "pid:thread:"

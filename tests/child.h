@@ -34,6 +34,9 @@ struct Options {
     bool closed_streams = false;
     // POSIX only: run in a new session, with no controlling terminal.
     bool new_session = false;
+    // POSIX only: signals left blocked, as a caller may leave them; the
+    // rest are unblocked.
+    std::vector<int> blocked;
     // POSIX only: replace the environment with exactly these entries.
     bool own_environment = false;
     std::vector<std::string> environment;

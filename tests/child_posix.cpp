@@ -155,9 +155,11 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         // defaults that its users' shells give it.
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGALRM, SIGQUIT, SIGPIPE, SIGCHLD, SIGURG, SIGWINCH})
             std::signal(s, SIG_DFL);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        sigset_t mask;
+        sigemptyset(&mask);
+        for (int s : options.blocked)
+            sigaddset(&mask, s);
+        sigprocmask(SIG_SETMASK, &mask, nullptr);
 
         if (options.closed_streams) {
             close(0);

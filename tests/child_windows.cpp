@@ -37,17 +37,22 @@ const Bounds& bounds()
 std::string program(const std::string& name)
 {
     // GetModuleFileName cuts the path to the buffer: grow it until it fits.
-    std::string self(MAX_PATH, '\0');
+    std::wstring self(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD n = GetModuleFileNameA(nullptr, &self[0], static_cast<DWORD>(self.size()));
+        const DWORD n = GetModuleFileNameW(nullptr, &self[0], static_cast<DWORD>(self.size()));
         if (n < self.size()) {
             self.resize(n);
             break;
         }
         self.resize(self.size() * 2);
     }
-    self.erase(self.find_last_of("\\/") + 1);
-    return self + name + ".exe";
+    self.erase(self.find_last_of(L"\\/") + 1);
+    // In UTF-8, as the tests' strings are (Child makes it UTF-16 again).
+    const int n = WideCharToMultiByte(CP_UTF8, 0, self.data(), static_cast<int>(self.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    std::string path(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, self.data(), static_cast<int>(self.size()), &path[0], n, nullptr, nullptr);
+    return path + name + ".exe";
 }
 
 namespace {
@@ -74,6 +79,16 @@ std::string quoted(const std::string& argument)
     q.append(backslashes * 2, '\\');
     q += '"';
     return q;
+}
+
+std::wstring wide(const std::string& utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &w[0], n);
+    return w;
 }
 
 void pipe_or_throw(HANDLE& read_end, HANDLE& write_end)
@@ -127,7 +142,7 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
     for (const auto& a : arguments)
         line += " " + (options.unquoted ? a : quoted(a));
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     HANDLE null = nullptr;
@@ -144,9 +159,13 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         startup.hStdError = err_write;
     }
 
+    // In UTF-16, as Windows keeps every command line, from the UTF-8 that the
+    // tests are written in; a byte that is no UTF-8 becomes U+FFFD.
+    std::wstring wide_line = wide(line);
+    const std::wstring wide_directory = wide(options.directory);
     impl_->start = Clock::now();
-    const char* directory = options.directory.empty() ? nullptr : options.directory.c_str();
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, directory, &startup,
+    if (!CreateProcessW(nullptr, &wide_line[0], nullptr, nullptr, TRUE, 0, nullptr,
+                        options.directory.empty() ? nullptr : wide_directory.c_str(), &startup,
                         &impl_->process))
         throw std::runtime_error("CreateProcess failed for " + line);
     for (HANDLE h : {null, out_write, err_write})

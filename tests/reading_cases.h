@@ -13,6 +13,9 @@ namespace quolm_test {
 struct ReadingCase {
     std::string argument;
     std::uint32_t delay;
+    // Also read under each Windows code page that the tests try, where the
+    // system's own conversion of the command line could change the text.
+    bool code_pages = false;
 };
 
 constexpr std::uint32_t forever = 0xFFFFFFFF;
@@ -124,6 +127,21 @@ inline const std::vector<ReadingCase>& reading_cases()
         {"\xD9\xA3", 0},
         {"\xEF\xBC\x91", 0},
         {"8\xEF\xBC\x91", 8},
+
+        // Look-alikes of digits, signs and white space, in UTF-8, each
+        // beside its ASCII twin: fullwidth digits, U+2212 minus sign and
+        // U+FF0D fullwidth hyphen-minus, U+2002 en space and U+3000
+        // ideographic space.  Windows' conversion to its code page, "best
+        // fit", makes each of them its twin in some code pages.
+        {"\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x90", 0, true},
+        {"250", 250, true},
+        {"2\xEF\xBC\x95" "0", 2, true},
+        {"\xE2\x88\x92" "1", 0, true},
+        {"\xEF\xBC\x8D" "1", 0, true},
+        {"-1", forever, true},
+        {"\xE2\x80\x82" "250", 0, true},
+        {"\xE3\x80\x80" "250", 0, true},
+        {" 250", 250, true},
     };
     return cases;
 }

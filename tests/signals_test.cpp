@@ -1,6 +1,7 @@
 // Signals during a pause, sent to the real program: those that are ignored by
-// default change nothing, a stop and continue never restarts the pause, and
-// those that end a process end it the default way, with nothing written.
+// default change nothing, a stop and continue never restarts the pause, those
+// that the caller left blocked wait for its end, and those that end a process
+// end it the default way, with nothing written.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,20 @@ TEST(Signals, DeadlinePassedWhileStoppedEndsRightAfterContinue)
     expect_ended_in_time(e, bounds().late);
     EXPECT_EQ(e.code, 0);
     EXPECT_LT(ms(Clock::now() - continued), 1700) << "the pause went on after the continue";
+}
+
+TEST(Signals, BlockedOnesWaitUntilThePauseHasEnded)
+{
+    // A caller may leave signals blocked, and exec keeps them so: they stay
+    // pending, the pause runs to its end, and they end with the process.
+    Options o;
+    o.blocked = {SIGINT, SIGTERM, SIGHUP};
+    const milliseconds delay(500);
+    Child child(program("Quolm"), {"500"}, o);
+    std::this_thread::sleep_for(milliseconds(100));
+    for (int number : o.blocked)
+        child.signal(number);
+    expect_pause(child.ending(pause_limit(delay)), delay);
 }
 
 TEST(Signals, EndingOnesEndItTheDefaultWay)

@@ -1,16 +1,20 @@
-// What the real program asks of the kernel, as strace sees it.  Linked
-// against musl: exactly the start-up's calls, the timer slack, the sleep and
-// the exit, in that order.  On the static glibc build, whose start-up does
-// more: at least nothing that opens, examines, reads or writes a file, and no
-// mapping.
+// What the real program asks of the kernel, as strace sees it, calls and
+// arguments.  Linked against musl: exactly the start-up's calls, the timer
+// slack, one wait for the delay asked (or one pause without end), and the
+// exit, in that order; a stop and continue adds only the kernel's restart of
+// the wait.  On the static glibc build, whose start-up does more: the same
+// calls at the end, and before them nothing that opens, examines, reads or
+// writes a file, and no mapping.
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -23,8 +27,54 @@ namespace {
 
 const std::string libc = QUOLM_LIBC;
 
-// Each system call that the program made, as strace wrote it.
-std::vector<std::string> traced(const std::vector<std::string>& arguments, int status)
+// What the test does to the traced program once it waits in the kernel.
+enum class Then {
+    nothing,            // lets it end by itself
+    end,                // ends it with SIGTERM
+    stop_continue,      // stops and continues it, then lets it end
+    stop_continue_end,  // stops and continues it, then ends it with SIGTERM
+};
+
+const std::regex call(R"(^\d+ +(\w+\(.*)$)");
+
+std::vector<std::string> lines_of(const char* path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The traced program's state letter in /proc (S: asleep in a system call),
+// or 0 once it is gone.
+char state_of(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = all.rfind(')');
+    return close == std::string::npos || close + 2 >= all.size() ? 0 : all[close + 2];
+}
+
+// Waits, within the limit of a run that makes no pause, until the traced
+// program sleeps in the kernel: it has reached its wait.
+void await_wait(pid_t pid)
+{
+    const auto deadline = Clock::now() + bounds().prompt;
+    while (state_of(pid) != 'S') {
+        ASSERT_LT(Clock::now(), deadline) << "it never waited";
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+}
+
+// Each system call that the program made, as strace wrote it (less the pid),
+// and how the run ended.
+struct Traced {
+    std::vector<std::string> calls;
+    Ending ending;
+};
+
+Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds delay)
 {
     char log[] = "/tmp/quolm-strace-XXXXXX";
     const int fd = mkstemp(log);
@@ -36,98 +86,164 @@ std::vector<std::string> traced(const std::vector<std::string>& arguments, int s
     // has to be killed.
     Options o;
     o.new_session = true;
-    const Ending e = run(QUOLM_STRACE, argv, pause_limit(milliseconds(5)), o);
-    expect_ended_in_time(e, pause_limit(milliseconds(5)));
-    EXPECT_EQ(e.code, status);
-    std::vector<std::string> lines;
-    std::ifstream trace(log);
-    for (std::string line; std::getline(trace, line);)
-        lines.push_back(line);
-    std::remove(log);
-    return lines;
-}
+    Child strace(QUOLM_STRACE, argv, o);
 
-const std::regex call(R"(^(?:\d+\s+)?(\w+)\((.*))");
-
-// The names alone, in order; a run of sleeping calls counts as one "sleep",
-// since a wait that ends early is waited again for what is left.
-std::vector<std::string> names(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> got;
-    for (const std::string& line : lines) {
+    Traced t;
+    if (then != Then::nothing) {
+        // The program's pid leads every line, the execve's first.
+        pid_t pid = 0;
+        const auto deadline = Clock::now() + bounds().prompt;
+        while (pid == 0 && Clock::now() < deadline) {
+            const auto lines = lines_of(log);
+            if (!lines.empty())
+                pid = std::stoi(lines[0]);
+            else
+                std::this_thread::sleep_for(milliseconds(1));
+        }
+        EXPECT_NE(pid, 0) << "strace wrote nothing";
+        if (pid != 0) {
+            await_wait(pid);
+            if (then == Then::stop_continue || then == Then::stop_continue_end) {
+                kill(pid, SIGSTOP);
+                std::this_thread::sleep_for(milliseconds(50));
+                kill(pid, SIGCONT);
+                if (then == Then::stop_continue_end)
+                    await_wait(pid);
+            }
+            if (then == Then::end || then == Then::stop_continue_end)
+                kill(pid, SIGTERM);
+        }
+    }
+    const milliseconds limit = then == Then::nothing || then == Then::stop_continue
+                                   ? pause_limit(delay) : bounds().prompt;
+    t.ending = strace.ending(limit);
+    EXPECT_TRUE(t.ending.in_time) << "still running after " << ms(limit) << " ms";
+    for (const std::string& line : lines_of(log)) {
         std::smatch m;
-        if (!std::regex_match(line, m, call))
-            continue;
-        std::string name = m[1];
-        if (name == "nanosleep" || name == "clock_nanosleep")
-            name = "sleep";
-        if (name != "sleep" || got.empty() || got.back() != "sleep")
-            got.push_back(name);
+        if (std::regex_match(line, m, call))
+            t.calls.push_back(m[1]);
     }
-    return got;
+    std::remove(log);
+    return t;
 }
 
-// On musl, exactly these calls for each kind of run.
-void expect_exact_calls()
+struct Row {
+    std::vector<std::string> arguments;
+    Then then;
+    int status;  // the exit status (strace's is the program's), or -1: ended by SIGTERM
+    // How each call of Quolm's own begins, after the start-up's.
+    std::vector<std::string> calls;
+};
+
+const std::string slack = "prctl(PR_SET_TIMERSLACK, 1)";
+
+std::string wait_for(const char* seconds, const char* nanoseconds)
 {
-    // musl's start-up sets the thread pointer and the thread's id address;
-    // x86-64 sets the pointer through arch_prctl, i386 through
-    // set_thread_area, and ARM and the others need no call for it.
-    std::vector<std::string> start = {"execve"};
-#if defined(__x86_64__)
-    start.push_back("arch_prctl");
-#elif defined(__i386__)
-    start.push_back("set_thread_area");
-#endif
-    start.push_back("set_tid_address");
-    auto then = [&](std::vector<std::string> rest) {
-        std::vector<std::string> all = start;
-        all.insert(all.end(), rest.begin(), rest.end());
-        return all;
-    };
-
-    struct Row {
-        std::vector<std::string> arguments;
-        int status;
-        std::vector<std::string> calls;
-    };
-    const std::vector<Row> rows = {
-        {{"5"}, 0, then({"prctl", "sleep", "exit_group"})},  // prctl: the least timer slack
-        {{"0"}, 0, then({"sched_yield", "exit_group"})},
-        {{}, 1, then({"exit_group"})},
-        {{"5", "5"}, 1, then({"exit_group"})},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.arguments.size()) + " arguments" +
-                     (row.arguments.empty() ? "" : ", first " + row.arguments[0]));
-        EXPECT_EQ(names(traced(row.arguments, row.status)), row.calls);
-    }
+    return std::string("nanosleep({tv_sec=") + seconds + ", tv_nsec=" + nanoseconds + "}, ";
 }
 
-// On glibc, whose static start-up does more: nothing on files, no mapping.
-void expect_no_file_calls()
+// From no pause through long ones to the endless one: the delay asked of
+// the kernel is exact, in one wait, whatever the bits of the value.
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> r = {
+        {{"5"}, Then::nothing, 0, {slack, wait_for("0", "5000000"), "exit_group(0)"}},
+        {{"1"}, Then::nothing, 0, {slack, wait_for("0", "1000000"), "exit_group(0)"}},
+        {{"0"}, Then::nothing, 0, {"sched_yield()", "exit_group(0)"}},
+        {{}, Then::nothing, 1, {"exit_group(1)"}},
+        {{"5", "5"}, Then::nothing, 1, {"exit_group(1)"}},
+        {{"-1", "-1"}, Then::nothing, 1, {"exit_group(1)"}},
+        {{"5000"}, Then::end, -1, {slack, wait_for("5", "0")}},
+        {{"65786"}, Then::end, -1, {slack, wait_for("65", "786000000")}},
+        {{"2147483648"}, Then::end, -1, {slack, wait_for("2147483", "648000000")}},
+        {{"-2"}, Then::end, -1, {slack, wait_for("4294967", "294000000")}},
+        {{"-1"}, Then::end, -1, {"pause()"}},
+        // The kernel restarts a wait that a stop cut short: pause as itself,
+        // nanosleep through restart_syscall, for what was left.
+        {{"-1"}, Then::stop_continue_end, -1, {"pause()", "pause()"}},
+        {{"300"}, Then::stop_continue, 0,
+         {slack, wait_for("0", "300000000"), "restart_syscall(<... resuming interrupted nanosleep ...>)",
+          "exit_group(0)"}},
+    };
+    return r;
+}
+
+std::string describe(const Row& row)
+{
+    std::string d = "Quolm";
+    for (const auto& a : row.arguments)
+        d += " " + a;
+    return d;
+}
+
+// How long a run that ends by itself may pause.
+milliseconds delay_of(const Row& row)
+{
+    const bool ends_by_itself = row.then == Then::nothing || row.then == Then::stop_continue;
+    return milliseconds(ends_by_itself && row.arguments.size() == 1 ? std::stoi(row.arguments[0]) : 0);
+}
+
+// How each call of musl's start-up begins: the thread pointer and the
+// thread's id address.  x86-64 sets the pointer through arch_prctl, i386
+// through set_thread_area, and ARM and the others need no call for it.
+std::vector<std::string> musl_start()
+{
+    std::vector<std::string> start = {"execve("};
+#if defined(__x86_64__)
+    start.push_back("arch_prctl(ARCH_SET_FS, ");
+#elif defined(__i386__)
+    start.push_back("set_thread_area(");
+#endif
+    start.push_back("set_tid_address(");
+    return start;
+}
+
+bool begins(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// On musl: exactly the start-up's calls, then the row's.
+void expect_exact(const Row& row, const std::vector<std::string>& calls)
+{
+    std::vector<std::string> want = musl_start();
+    want.insert(want.end(), row.calls.begin(), row.calls.end());
+    bool same = calls.size() == want.size();
+    for (std::size_t i = 0; same && i < want.size(); ++i)
+        same = begins(calls[i], want[i]);
+    std::string seen;
+    for (const auto& c : calls)
+        seen += "\n  " + c;
+    std::string wanted;
+    for (const auto& w : want)
+        wanted += "\n  " + w + "...";
+    EXPECT_TRUE(same) << "calls:" << seen << "\nwanted:" << wanted;
+}
+
+// On glibc, whose static start-up does more: the row's calls at the end,
+// and before them nothing on files, no mapping, and at most 20 calls.
+void expect_row_after_quiet_start(const Row& row, const std::vector<std::string>& calls)
 {
     const std::set<std::string> forbidden = {
         "open", "openat", "openat2", "creat", "stat", "lstat", "fstat", "newfstatat", "statx",
         "access", "faccessat", "faccessat2", "read", "pread64", "readv", "write", "pwrite64",
         "writev", "ioctl", "getdents64", "mmap", "munmap", "mremap",
     };
-    int calls = 0;
-    for (const std::string& line : traced({"5"}, 0)) {
-        std::smatch m;
-        if (!std::regex_match(line, m, call))
-            continue;
-        ++calls;
-        const std::string name = m[1];
-        EXPECT_EQ(forbidden.count(name), 0u) << line;
+    ASSERT_GE(calls.size(), row.calls.size());
+    EXPECT_LE(calls.size(), 20u);
+    const std::size_t start = calls.size() - row.calls.size();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const std::string name = calls[i].substr(0, calls[i].find('('));
+        EXPECT_EQ(forbidden.count(name), 0u) << calls[i];
         // glibc's static start-up finds the program's own folder, for a
         // dlopen that never comes; that, and nothing else, it may look up.
         if (name == "readlink" || name == "readlinkat") {
-            EXPECT_NE(line.find("\"/proc/self/exe\""), std::string::npos) << line;
+            EXPECT_NE(calls[i].find("\"/proc/self/exe\""), std::string::npos) << calls[i];
+        }
+        if (i >= start) {
+            EXPECT_TRUE(begins(calls[i], row.calls[i - start])) << calls[i] << "\nwanted: " << row.calls[i - start];
         }
     }
-    EXPECT_GT(calls, 0) << "strace saw nothing";
-    EXPECT_LE(calls, 20);
 }
 
 TEST(SystemCalls, OnlyWhatEachRunNeeds)
@@ -139,10 +255,21 @@ TEST(SystemCalls, OnlyWhatEachRunNeeds)
         GTEST_SKIP() << "a dynamically linked Quolm opens the libraries it needs";
     if (std::string(QUOLM_STRACE).empty())
         GTEST_SKIP() << "strace is not installed";
-    if (libc == "musl")
-        expect_exact_calls();
-    else
-        expect_no_file_calls();
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(describe(row));
+        const Traced t = traced(row.arguments, row.then, delay_of(row));
+        if (row.status < 0) {
+            EXPECT_FALSE(t.ending.exited);
+            EXPECT_EQ(t.ending.code, SIGTERM);
+        } else {
+            EXPECT_TRUE(t.ending.exited);
+            EXPECT_EQ(t.ending.code, row.status);
+        }
+        if (libc == "musl")
+            expect_exact(row, t.calls);
+        else
+            expect_row_after_quiet_start(row, t.calls);
+    }
 }
 
 }  // namespace

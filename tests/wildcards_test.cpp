@@ -29,7 +29,7 @@ TEST(Wildcards, ReachQuolmAsTheyStand)
 
     Options o;
     o.unquoted = true;
-    o.directory = folder.string();
+    o.directory = folder.u8string();  // Child takes UTF-8
     for (const std::string wildcard : {"*", "?", "?*"}) {
         SCOPED_TRACE("argument " + wildcard);
         expect_prompt(run(program("Quolm"), {wildcard}, bounds().prompt, o), 0);

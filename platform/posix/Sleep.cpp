@@ -4,6 +4,7 @@
 
 #include "Sleep.h"
 
+#include <errno.h>
 #include <stdint.h>
 #include <time.h>
 
@@ -19,6 +20,15 @@ namespace {
 constexpr uint32_t infinite = 0xFFFFFFFF;  // INFINITE on Windows
 constexpr long nanoseconds_per_second = 1000000000L;
 
+// Windows' Sleep cannot fail; a wait can, where a sandbox answers the call
+// with an error.  Going on would end the pause early and report success,
+// and trying again would spin a core for as long as the pause lasts: the
+// process ends instead, with a status of its own (Quolm.1, EXIT STATUS).
+[[noreturn]] void refused()
+{
+    _exit(2);
+}
+
 }  // namespace
 
 void Sleep(uint32_t milliseconds)
@@ -32,7 +42,8 @@ void Sleep(uint32_t milliseconds)
         // pause() returns only after a signal handler has run, and Quolm
         // installs none; the loop makes "never" not depend on that.
         for (;;)
-            pause();
+            if (pause() != 0 && errno != EINTR)
+                refused();
     }
 
 #if defined(PR_SET_TIMERSLACK)
@@ -45,29 +56,38 @@ void Sleep(uint32_t milliseconds)
     // The deadline is fixed once, on the monotonic clock, and each wait is
     // for what is left of it.  A signal that cuts a wait short, or a stop
     // and continue, then neither ends the pause early nor starts it over,
-    // and setting the wall clock does not move it.
+    // and setting the wall clock does not move it.  Where the clock cannot
+    // be read, what is left is what the last wait said was left.
+    timespec left{static_cast<time_t>(milliseconds / 1000),
+                  static_cast<long>(milliseconds % 1000) * 1000000L};
     timespec deadline{};
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += static_cast<time_t>(milliseconds / 1000);
-    deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000L;
+    const bool clocked = clock_gettime(CLOCK_MONOTONIC, &deadline) == 0;
+    deadline.tv_sec += left.tv_sec;
+    deadline.tv_nsec += left.tv_nsec;
     if (deadline.tv_nsec >= nanoseconds_per_second) {
         deadline.tv_sec += 1;
         deadline.tv_nsec -= nanoseconds_per_second;
     }
 
     for (;;) {
+        // A relative wait: nanosleep's clock is the realtime one, but Linux
+        // and POSIX do not let setting that clock change a relative wait, and
+        // the look at the monotonic clock below holds the line anyway.
+        const bool whole = nanosleep(&left, &left) == 0;
+        if (!whole && errno != EINTR)
+            refused();
         timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
+        if (!clocked || clock_gettime(CLOCK_MONOTONIC, &now) != 0) {
+            if (whole)
+                return;
+            continue;
+        }
+        left = {deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
         if (left.tv_nsec < 0) {
             left.tv_sec -= 1;
             left.tv_nsec += nanoseconds_per_second;
         }
         if (left.tv_sec < 0 || (left.tv_sec == 0 && left.tv_nsec == 0))
             return;
-        // A relative wait: nanosleep's clock is the realtime one, but Linux
-        // and POSIX do not let setting that clock change a relative wait, and
-        // the next look at the monotonic clock above holds the line anyway.
-        nanosleep(&left, nullptr);
     }
 }
