@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -36,6 +37,20 @@ enum class Then {
 };
 
 const std::regex call(R"(^\d+ +(\w+\(.*)$)");
+
+// glibc's nanosleep is the kernel's clock_nanosleep on the realtime clock,
+// relative: the same wait, written as musl's.
+std::string as_nanosleep(std::string text)
+{
+    using Pair = std::pair<std::string, std::string>;
+    for (const auto& [glibc, musl] : {Pair{"clock_nanosleep(CLOCK_REALTIME, 0, ", "nanosleep("},
+                                      Pair{"interrupted clock_nanosleep ...>", "interrupted nanosleep ...>"}}) {
+        const auto at = text.find(glibc);
+        if (at != std::string::npos)
+            text.replace(at, glibc.size(), musl);
+    }
+    return text;
+}
 
 std::vector<std::string> lines_of(const char* path)
 {
@@ -121,7 +136,7 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
     for (const std::string& line : lines_of(log)) {
         std::smatch m;
         if (std::regex_match(line, m, call))
-            t.calls.push_back(m[1]);
+            t.calls.push_back(as_nanosleep(m[1]));
     }
     std::remove(log);
     return t;
