@@ -22,6 +22,7 @@ struct Bounds {
     milliseconds prompt;  // a whole run that makes no pause, start to end
     milliseconds late;    // how long past its delay a pause may end, start and end included
     milliseconds early;   // how long before its delay a pause may end: Windows' timer tick
+    milliseconds cpu;     // the processor time that a whole run may spend, pause or not
 };
 const Bounds& bounds();
 
@@ -54,6 +55,7 @@ struct Ending {
     std::string output;   // all that it wrote to standard output
     std::string errors;   // all that it wrote to standard error
     Clock::duration elapsed{};  // from just before it started to its end
+    Clock::duration cpu{};      // the processor time that it spent, user and system
 };
 
 class Child {

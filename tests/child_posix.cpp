@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,11 +21,15 @@ const Bounds& bounds()
 {
 #ifdef QUOLM_EMULATOR
     // qemu translates every program that the tests start, and its own
-    // start-up takes tens of milliseconds before that.
-    static const Bounds b{"under qemu", milliseconds(2000), milliseconds(2000), milliseconds(0)};
+    // start-up takes tens of milliseconds before that: some 15 ms of
+    // processor time for a run.
+    static const Bounds b{"under qemu", milliseconds(2000), milliseconds(2000), milliseconds(0),
+                          milliseconds(250)};
 #else
-    // Linux never ends a timed wait early.
-    static const Bounds b{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0)};
+    // Linux never ends a timed wait early.  A run spends under a millisecond
+    // of processor time, however busy the machine.
+    static const Bounds b{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0),
+                          milliseconds(20)};
 #endif
     return b;
 }
@@ -41,6 +46,7 @@ struct Child::Impl {
     bool reaped = false;
     bool own_group = false;  // a new session: the whole group is ended with it
     int status = 0;
+    rusage usage{};
     Clock::time_point start;
     Clock::time_point end;
     std::string output;
@@ -76,7 +82,7 @@ struct Child::Impl {
         if (own_group)
             kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+        wait4(pid, &status, 0, &usage);
         end = Clock::now();
         reaped = true;
     }
@@ -85,7 +91,7 @@ struct Child::Impl {
     {
         if (reaped)
             return true;
-        const pid_t r = waitpid(pid, &status, WNOHANG);
+        const pid_t r = wait4(pid, &status, WNOHANG, &usage);
         if (r == pid) {
             end = Clock::now();
             reaped = true;
@@ -232,6 +238,9 @@ Ending Child::ending(Clock::duration limit)
     e.output = impl_->output;
     e.errors = impl_->errors;
     e.elapsed = impl_->end - impl_->start;
+    const auto& u = impl_->usage;
+    e.cpu = std::chrono::seconds(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+            std::chrono::microseconds(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
     return e;
 }
 

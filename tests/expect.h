@@ -1,6 +1,6 @@
 // What a test of the real program expects of one run: ended by itself, in
-// time, silent; promptly when it makes no pause, and otherwise neither early
-// nor far late.
+// time, silent, idle; promptly when it makes no pause, and otherwise neither
+// early nor far late.
 
 #ifndef QUOLM_TESTS_EXPECT_H
 #define QUOLM_TESTS_EXPECT_H
@@ -28,6 +28,12 @@ inline void expect_ended_in_time(const Ending& e, Clock::duration limit)
     ASSERT_TRUE(e.exited) << "ended by signal " << e.code;
 }
 
+// A run of the real program waits; it never works for its time.
+inline void expect_idle(const Ending& e)
+{
+    EXPECT_LE(ms(e.cpu), ms(bounds().cpu)) << "processor time spent (" << bounds().where << ")";
+}
+
 // A run that makes no pause: ended within bounds().prompt with `status`.
 inline void expect_prompt(const Ending& e, int status)
 {
@@ -35,6 +41,7 @@ inline void expect_prompt(const Ending& e, int status)
     EXPECT_EQ(e.code, status);
     EXPECT_EQ(e.output, "");
     EXPECT_EQ(e.errors, "");
+    expect_idle(e);
 }
 
 // A pause of `delay`: status 0, not before the delay (less what the
@@ -47,6 +54,7 @@ inline void expect_pause(const Ending& e, milliseconds delay)
     EXPECT_LE(ms(e.elapsed), ms(pause_limit(delay))) << "ended late (" << bounds().where << ")";
     EXPECT_EQ(e.output, "");
     EXPECT_EQ(e.errors, "");
+    expect_idle(e);
 }
 
 }  // namespace quolm_test
