@@ -54,6 +54,18 @@ inline const std::vector<ReadingCase>& reading_cases()
         {" \t\n\v\f\r -42", 4294967254},
         {"   +42", 42},
 
+        // The control bytes beside them are no white space, nor are the
+        // separators 0x1C to 0x1F, which some libraries count as such.
+        {"\x01" "42", 0},
+        {"\x08" "42", 0},
+        {"\x0E" "42", 0},
+        {"\x1C" "42", 0},
+        {"\x1D" "42", 0},
+        {"\x1E" "42", 0},
+        {"\x1F" "42", 0},
+        {"\x7F" "42", 0},
+        {"\x21" "42", 0},
+
         // What follows the digits is ignored.
         {"3.9", 3},
         {"1e3", 1},
