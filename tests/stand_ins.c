@@ -1,14 +1,32 @@
-/* Link-time stand-ins for the calls that the POSIX Sleep makes, failing as a
- * sandbox (a seccomp policy that answers with an error) or a signal can make
- * them fail.  Linked into the program's own sources, they take the place of
- * the C library's; each test program is built with the macros of its fault. */
+/* Link-time stand-ins for the calls that the POSIX Sleep makes: one that
+ * watches which clock is read, and others failing as a sandbox (a seccomp
+ * policy that answers with an error) or a signal can make them fail.  Linked
+ * into the program's own sources, they take the place of the C library's;
+ * each test program is built with the macros of its own. */
 
-#define _POSIX_C_SOURCE 200809L  /* clock_nanosleep, beside strict C11 */
+#define _GNU_SOURCE  /* clock_nanosleep and syscall, beside strict C11 */
 
 #include <errno.h>
 #include <stddef.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
+
+#ifdef QUOLM_CLOCK_WATCHED
+/* The kernel's clock, but only the monotonic one: any other ends the run
+ * with status 3.  (musl's 32-bit time_t is 64 bits wide, as the kernel's
+ * clock_gettime64 has it.) */
+int clock_gettime(clockid_t clock, struct timespec* now)
+{
+    if (clock != CLOCK_MONOTONIC)
+        _exit(3);
+#ifdef SYS_clock_gettime64
+    return (int)syscall(SYS_clock_gettime64, clock, now);
+#else
+    return (int)syscall(SYS_clock_gettime, clock, now);
+#endif
+}
+#endif
 
 #ifdef QUOLM_CLOCK_FAILS
 int clock_gettime(clockid_t clock, struct timespec* now)
