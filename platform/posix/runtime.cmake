@@ -32,8 +32,9 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
     # The oldest processor that 32-bit Quolm runs on, as on Windows: the i486.
     target_compile_options(quolm_runtime INTERFACE -march=i486)
 endif()
+# (-fno-unwind-tables too: GCC for aarch64 makes them by default.)
 target_compile_options(quolm_layout INTERFACE -ffunction-sections -fdata-sections
-    -fno-asynchronous-unwind-tables -fno-exceptions)
+    -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-exceptions)
 target_link_options(quolm_layout INTERFACE -Wl,-z,noseparate-code -Wl,--gc-sections)
 target_link_libraries(quolm_runtime INTERFACE quolm_layout)
 

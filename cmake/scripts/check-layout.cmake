@@ -1,0 +1,60 @@
+# cmake -DREADELF=readelf -DSTRIP=strip -DFILE=Quolm [-DMUSL=ON -DMAP=Quolm.map -DLIMIT=bytes]
+#       -P check-layout.cmake
+#
+# Checks the Linux program's layout as linked: its code and constants in one
+# segment and its data in another, no segment for the code alone.  With
+# MUSL, also what musl's start-up makes possible: no RELRO, no unwind tables
+# from the program's own objects (its link map says), and at most LIMIT
+# bytes once stripped.
+cmake_minimum_required(VERSION 3.25)
+set(ENV{LC_ALL} C)
+
+function(listing option out)
+    execute_process(COMMAND ${READELF} ${option} ${FILE} OUTPUT_VARIABLE text RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${READELF} ${option} failed on ${FILE}")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+listing(-lW segments)
+string(REGEX MATCHALL "\n +LOAD +[^\n]+" loads "${segments}")
+list(LENGTH loads count)
+set(code 0)
+foreach(load IN LISTS loads)
+    if(load MATCHES " R?W?E +0x")
+        math(EXPR code "${code} + 1")
+    endif()
+endforeach()
+if(NOT count EQUAL 2 OR NOT code EQUAL 1)
+    string(APPEND faults "\n  ${count} loaded segments, ${code} of them code: not one for code and constants and one for data")
+endif()
+
+if(MUSL)
+    if(segments MATCHES "GNU_RELRO")
+        string(APPEND faults "\n  a RELRO segment, which musl's static start-up never applies")
+    endif()
+    # The link map's .eh_frame inputs from the program's own objects: none.
+    # (What the compiler's own start-up files bring is theirs.)
+    file(STRINGS ${MAP} inputs REGEX "^ \\.eh_frame +0x[0-9a-f]+ +0x[0-9a-f]+ .*CMakeFiles/")
+    foreach(input IN LISTS inputs)
+        if(input MATCHES "^ \\.eh_frame +0x[0-9a-f]+ +0x0*[1-9a-f][0-9a-f]* +(.*)$")
+            string(APPEND faults "\n  unwind tables from ${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    set(stripped ${FILE}.layout-check)
+    execute_process(COMMAND ${STRIP} -o ${stripped} ${FILE} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${STRIP} failed on ${FILE}")
+    endif()
+    file(SIZE ${stripped} size)
+    file(REMOVE ${stripped})
+    if(size GREATER LIMIT)
+        string(APPEND faults "\n  ${size} bytes stripped, over the limit of ${LIMIT}")
+    endif()
+endif()
+
+if(faults)
+    message(FATAL_ERROR "${FILE}:${faults}")
+endif()
