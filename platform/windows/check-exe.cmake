@@ -1,16 +1,38 @@
-# cmake -DEXE=Quolm.exe -DOBJDUMP=objdump [-DSTRIP=strip] [-DI486=ON] -P check-exe.cmake
+# cmake -DEXE=Quolm.exe -DOBJDUMP=objdump -DVERSION=1.0.0 [-DSTRIP=strip] [-DI486=ON]
+#       -P check-exe.cmake
 #
-# Checks a Quolm.exe as it ships: a console program that imports nothing but
-# what imports.txt allows.  With I486, also what makes the 32-bit build run
-# on every x86 Windows: Windows 4.0 (NT 4.0, 98) in its header and no
-# instruction past the i486 anywhere in its code.  With STRIP, checks a
-# stripped copy of EXE, as the zip holds it.
+# Checks a Quolm.exe as it ships: a console program that imports exactly
+# what imports.txt lists, each function, and no other, with its version
+# resource.  With I486, also what makes the 32-bit build run on every x86
+# Windows, Windows 4.0 (NT 4.0, 98) in its header and no instruction past
+# the i486 anywhere in its code, and no .eh_frame, which nothing in it
+# needs.  With STRIP, checks EXE as linked, which has no time stamp, and
+# then a stripped copy of it, as the zip holds it.
 
 cmake_minimum_required(VERSION 3.25)
 set(ENV{LC_ALL} C)  # objdump's headings in English, whoever builds
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/check-i486.cmake)
 
+set(faults "")
+
+# Four little-endian bytes of the file, as a number.
+function(dword offset out)
+    file(READ ${EXE} hex OFFSET ${offset} LIMIT 4 HEX)
+    string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" hex "${hex}")
+    math(EXPR value "0x${hex}")
+    set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
 if(STRIP)
+    # The PE header's TimeDateStamp, 8 bytes into the header that the
+    # 32-bit word at 0x3C points to.
+    dword(60 header)
+    math(EXPR stamp_at "${header} + 8")
+    dword(${stamp_at} stamp)
+    if(NOT stamp EQUAL 0)
+        string(APPEND faults "\n  as linked, it has a time stamp (${stamp})")
+    endif()
+
     set(stripped ${EXE}.check.exe)
     execute_process(COMMAND ${STRIP} -o ${stripped} ${EXE} RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
@@ -18,8 +40,6 @@ if(STRIP)
     endif()
     set(EXE ${stripped})
 endif()
-
-set(faults "")
 
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE header RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -54,11 +74,13 @@ endforeach()
 string(REPLACE "\n" ";" header_lines "${header}")
 set(dll "")
 set(imports 0)
+set(seen "")
 foreach(line IN LISTS header_lines)
     if(line MATCHES "DLL Name: (.+)$")
         string(TOLOWER "${CMAKE_MATCH_1}" dll)
     elseif(dll AND line MATCHES "^\t[0-9a-f]+\t +[0-9]+ +([A-Za-z_][A-Za-z0-9_@]*)$")
         math(EXPR imports "${imports} + 1")
+        list(APPEND seen "${dll} ${CMAKE_MATCH_1}")
         if(NOT "${dll} ${CMAKE_MATCH_1}" IN_LIST allowed)
             string(APPEND faults "\n  imports ${dll} ${CMAKE_MATCH_1}, which imports.txt does not allow")
         endif()
@@ -69,10 +91,26 @@ endforeach()
 if(imports EQUAL 0)
     string(APPEND faults "\n  no import found: objdump's listing was not understood")
 endif()
+foreach(import IN LISTS allowed)
+    if(NOT import IN_LIST seen)
+        string(APPEND faults "\n  does not import ${import}, which imports.txt lists")
+    endif()
+endforeach()
+
+# The version resource: its strings are UTF-16.
+file(STRINGS ${EXE} versions ENCODING UTF-16LE REGEX "^${VERSION}$")
+if(NOT header MATCHES "\n[ \t]*Entry 2 [0-9a-f]+ [0-9a-f]+ Resource Directory \\[\\.rsrc\\]" OR NOT versions)
+    string(APPEND faults "\n  no version resource for ${VERSION}")
+endif()
 
 if(I486)
     quolm_past_i486(${OBJDUMP} ${EXE} found)
     string(APPEND faults "${found}")
+    execute_process(COMMAND ${OBJDUMP} -h ${EXE} OUTPUT_VARIABLE sections)
+    # A PE section name has 8 bytes at most: .eh_fram.
+    if(sections MATCHES " \\.eh_fram(e)? ")
+        string(APPEND faults "\n  an .eh_frame: unwind tables")
+    endif()
 endif()
 
 if(STRIP)

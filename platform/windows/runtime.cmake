@@ -4,6 +4,9 @@
 # handlers before main.  msvcrt.dll still splits the command line.
 
 target_sources(quolm_runtime INTERFACE ${CMAKE_CURRENT_LIST_DIR}/start.c)
+# Run once, for microseconds: small beats fast, and keeps the code of
+# Quolm.exe in one 512-byte file block (bench/run shows the size).
+target_compile_options(quolm_runtime INTERFACE $<$<COMPILE_LANGUAGE:C>:-Os>)
 # No PE time stamp: two builds of one commit give the same file.
 target_link_options(quolm_runtime INTERFACE -nostartfiles -static -Wl,--no-insert-timestamp)
 
