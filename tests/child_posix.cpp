@@ -25,6 +25,10 @@ const Bounds& bounds()
     // processor time for a run.
     static const Bounds b{"under qemu", milliseconds(2000), milliseconds(2000), milliseconds(0),
                           milliseconds(250)};
+#elif defined(QUOLM_SANITIZED)
+    // The sanitizers' own start-up spends some 25 ms of processor time.
+    static const Bounds b{"on Linux, sanitized", milliseconds(400), milliseconds(250), milliseconds(0),
+                          milliseconds(250)};
 #else
     // Linux never ends a timed wait early.  A run spends under a millisecond
     // of processor time, however busy the machine.
