@@ -105,13 +105,16 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
 
     Traced t;
     if (then != Then::nothing) {
-        // The program's pid leads every line, the execve's first.
+        // The program's pid leads every line, its execve's first, once that
+        // has returned.
+        const std::regex started(R"(^(\d+) +execve\(.*\) = 0$)");
         pid_t pid = 0;
         const auto deadline = Clock::now() + bounds().prompt;
         while (pid == 0 && Clock::now() < deadline) {
             const auto lines = lines_of(log);
-            if (!lines.empty())
-                pid = std::stoi(lines[0]);
+            std::smatch m;
+            if (!lines.empty() && std::regex_match(lines[0], m, started))
+                pid = std::stoi(m[1]);
             else
                 std::this_thread::sleep_for(milliseconds(1));
         }
