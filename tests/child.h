@@ -75,6 +75,12 @@ public:
     Ending ending(Clock::duration limit);
 
 private:
+    // The platform's primitives (child_posix.cpp, child_windows.cpp), from
+    // which child.cpp makes the rest: the constructor starts it, and
+    // ended_within waits for it, taking what it writes as it comes.
+    void end_now();                   // ends it, and what it started, and reaps it
+    void collect(Ending& e) const;    // how it ended, all it wrote, its times
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

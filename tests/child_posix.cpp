@@ -1,4 +1,5 @@
-// Child on POSIX: fork and execve, with pipes for the two output streams.
+// Child on POSIX: fork and execve, with pipes for the two output streams;
+// child.cpp makes the rest of it.
 
 #include "child.h"
 
@@ -227,15 +228,15 @@ void Child::signal(int number)
     kill(impl_->pid, number);
 }
 
-Ending Child::ending(Clock::duration limit)
+void Child::end_now()
 {
-    const bool in_time = ended_within(limit);
-    if (!in_time)
-        impl_->kill_all();
+    impl_->kill_all();
+}
+
+void Child::collect(Ending& e) const
+{
     Impl::drain(impl_->out, impl_->output);
     Impl::drain(impl_->err, impl_->errors);
-    Ending e;
-    e.in_time = in_time;
     e.exited = WIFEXITED(impl_->status);
     e.code = e.exited ? WEXITSTATUS(impl_->status)
                       : (WIFSIGNALED(impl_->status) ? WTERMSIG(impl_->status) : -1);
@@ -245,14 +246,6 @@ Ending Child::ending(Clock::duration limit)
     const auto& u = impl_->usage;
     e.cpu = std::chrono::seconds(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
             std::chrono::microseconds(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
-    return e;
-}
-
-Ending run(const std::string& path, const std::vector<std::string>& arguments,
-           Clock::duration limit, const Options& options)
-{
-    Child child(path, arguments, options);
-    return child.ending(limit);
 }
 
 }  // namespace quolm_test

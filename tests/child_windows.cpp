@@ -1,6 +1,6 @@
 // Child on Windows: CreateProcess with one command line, which the child's
 // own C runtime start-up splits into its argument vector, as it does for
-// every Windows program.
+// every Windows program; child.cpp makes the rest of it.
 
 #include "child.h"
 
@@ -206,16 +206,18 @@ void Child::signal(int)
     TerminateProcess(impl_->process.hProcess, 1);
 }
 
-Ending Child::ending(Clock::duration limit)
+void Child::end_now()
 {
-    const bool in_time = ended_within(limit);
-    if (!in_time)
-        impl_->terminate();
+    impl_->terminate();
+}
+
+void Child::collect(Ending& e) const
+{
+    drain(impl_->out, impl_->output);
+    drain(impl_->err, impl_->errors);
     DWORD status = 0;
     GetExitCodeProcess(impl_->process.hProcess, &status);
-    Ending e;
-    e.in_time = in_time;
-    e.exited = in_time;  // Windows tells no termination from a status
+    e.exited = e.in_time;  // Windows tells no termination from a status
     e.code = static_cast<int>(status);
     e.output = impl_->output;
     e.errors = impl_->errors;
@@ -227,14 +229,6 @@ Ending Child::ending(Clock::duration limit)
         };
         e.cpu = std::chrono::microseconds((ticks(kernel) + ticks(user)) / 10);
     }
-    return e;
-}
-
-Ending run(const std::string& path, const std::vector<std::string>& arguments,
-           Clock::duration limit, const Options& options)
-{
-    Child child(path, arguments, options);
-    return child.ending(limit);
 }
 
 }  // namespace quolm_test

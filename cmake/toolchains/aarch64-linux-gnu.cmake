@@ -1,5 +1,4 @@
 # Linux on 64-bit ARM.
-set(QUOLM_TRIPLET aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(QUOLM_QEMU_NAME aarch64)
+set(QUOLM_TRIPLET aarch64-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

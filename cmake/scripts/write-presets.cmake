@@ -1,0 +1,85 @@
+# cmake [-DOUT=file] -P cmake/scripts/write-presets.cmake
+#
+# Writes CMakePresets.json (or OUT) from packaging/targets: for each target,
+# a configure preset with its toolchain file (the host's, default, has
+# none), and the build, test and workflow presets of the same name, which
+# CMake's preset format needs for a workflow.  The presets that are not
+# targets (base, wine, clang, sanitize, fuzz) are cmake/presets.json's,
+# which it includes.  The targets_table test checks that the file is what
+# this writes.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+if(NOT OUT)
+    set(OUT ${top}/CMakePresets.json)
+endif()
+
+file(STRINGS ${top}/packaging/targets rows REGEX "^[^#]")
+set(configure "")
+set(build "")
+set(test "")
+set(workflow "")
+foreach(row IN LISTS rows)
+    string(REGEX REPLACE " +" ";" names "${row}")
+    list(GET names 0 preset)
+    list(GET names 1 system)
+    list(GET names 2 triplet)
+    list(GET names 5 processor)
+    list(GET names 7 emulator)
+    set(inherits base)
+    set(where "natively")
+    if(emulator STREQUAL "wine")
+        set(inherits wine)
+        set(where "under Wine")
+    elseif(NOT emulator STREQUAL "-")
+        set(where "under ${emulator}")
+    endif()
+    string(APPEND configure ",
+        {
+            \"name\": \"${preset}\",
+            \"displayName\": \"${system} on ${processor}, tested ${where}\",
+            \"inherits\": \"${inherits}\"")
+    if(NOT preset STREQUAL "default")
+        string(APPEND configure ",
+            \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/${triplet}.cmake\"")
+    endif()
+    string(APPEND configure "
+        }")
+    string(APPEND build ",
+        {
+            \"name\": \"${preset}\",
+            \"configurePreset\": \"${preset}\"
+        }")
+    string(APPEND test ",
+        {
+            \"name\": \"${preset}\",
+            \"configurePreset\": \"${preset}\",
+            \"inherits\": \"base\"
+        }")
+    string(APPEND workflow ",
+        {
+            \"name\": \"${preset}\",
+            \"steps\": [
+                {\"type\": \"configure\", \"name\": \"${preset}\"},
+                {\"type\": \"build\", \"name\": \"${preset}\"},
+                {\"type\": \"test\", \"name\": \"${preset}\"}
+            ]
+        }")
+endforeach()
+foreach(kind configure build test workflow)
+    string(SUBSTRING "${${kind}}" 1 -1 ${kind})
+endforeach()
+
+file(WRITE ${OUT} "{
+    \"version\": 6,
+    \"cmakeMinimumRequired\": {\"major\": 3, \"minor\": 25, \"patch\": 0},
+    \"include\": [\"cmake/presets.json\"],
+    \"configurePresets\": [${configure}
+    ],
+    \"buildPresets\": [${build}
+    ],
+    \"testPresets\": [${test}
+    ],
+    \"workflowPresets\": [${workflow}
+    ]
+}
+")

@@ -1,0 +1,131 @@
+# Linux: Sleep from platform/posix/, and how the program is linked.  Sets
+# QUOLM_LIBC to what it was linked with, for the tests and the bench: musl,
+# glibc (static) or dynamic.
+#
+# Statically by default, because a dynamic loader reads the environment
+# (LD_*) and opens libraries before main runs.  Against musl wherever
+# Debian's is installed and the compiler is GCC, because glibc's static
+# start-up still probes the processor, reads /proc/self/exe, the random pool
+# and tunables from the environment; musl's only sets the thread pointer.
+
+target_sources(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../posix/Sleep.cpp)
+target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR}/..)
+
+# GNU objcopy, from the binutils that link the program: llvm-objcopy, which
+# CMake picks beside clang, refuses a static glibc program's IRELATIVE
+# relocations (".rela.plt is not a symbol table").
+find_program(QUOLM_OBJCOPY NAMES ${CMAKE_LIBRARY_ARCHITECTURE}-objcopy objcopy
+    DOC "GNU objcopy (Debian: binutils)")
+
+# Debian's qemu-user for another processor, where the row names it: with
+# -L, where the dynamically linked test programs find their loader.
+if(CMAKE_CROSSCOMPILING AND QUOLM_TARGET_EMULATOR)
+    find_program(QUOLM_QEMU ${QUOLM_TARGET_EMULATOR}-static
+        DOC "qemu's user-mode emulator for the target (Debian: qemu-user-static)")
+    if(QUOLM_QEMU)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${QUOLM_QEMU} -L /usr/${QUOLM_TARGET_TRIPLET})
+    endif()
+endif()
+
+# The program in as few pages as it needs: Debian's binutils give the code a
+# segment of its own (-z separate-code), padded to whole pages, in a program
+# whose code and constants fit in two pages together; code that nothing calls,
+# and unwind tables for a program that never unwinds, go too (on ARM, C++
+# code with exceptions on would also bring libgcc's unwinder).  The bench's
+# floor is laid out the same way.  (A dynamic build is left as the
+# distribution lays programs out.)
+add_library(quolm_layout INTERFACE)
+
+if(NOT QUOLM_STATIC)
+    set(QUOLM_LIBC dynamic CACHE INTERNAL "")
+else()
+    target_link_options(quolm_runtime INTERFACE -static)
+    # (-fno-unwind-tables too: GCC for aarch64 makes them by default.)
+    target_compile_options(quolm_layout INTERFACE -ffunction-sections -fdata-sections
+        -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-exceptions)
+    target_link_options(quolm_layout INTERFACE -Wl,-z,noseparate-code -Wl,--gc-sections)
+    target_link_libraries(quolm_runtime INTERFACE quolm_layout)
+
+    # Debian keeps musl for each architecture beside its glibc multiarch
+    # folder: /usr/lib/x86_64-linux-musl for /usr/lib/x86_64-linux-gnu,
+    # arm-linux-musleabihf for arm-linux-gnueabihf, but mips64el-linux-musl
+    # for mips64el-linux-gnuabi64.
+    string(REGEX REPLACE "-linux-gnu(abi64$)?" "-linux-musl" musl_arch "${CMAKE_LIBRARY_ARCHITECTURE}")
+    find_file(QUOLM_MUSL_SPECS musl-gcc.specs
+        PATHS /usr/lib/${musl_arch}
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+        DOC "musl-gcc.specs, musl's settings for the GCC driver, from Debian's musl-tools (musl-dev on another architecture)")
+
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl" AND EXISTS "${QUOLM_MUSL_SPECS}")
+        set(QUOLM_LIBC musl CACHE INTERNAL "")
+        # musl-gcc.specs gives musl's headers, start-up files and libc in
+        # place of glibc's, and with them no C++ headers: the program's
+        # sources include C headers only.
+        target_compile_options(quolm_runtime INTERFACE -specs=${QUOLM_MUSL_SPECS})
+        target_link_options(quolm_runtime INTERFACE -specs=${QUOLM_MUSL_SPECS})
+        # RELRO asks the dynamic loader to make the relocated data read-only
+        # once it has started the program.  A static program has no loader,
+        # and musl's static start-up does not do it either (the data stays
+        # rw- through a pause in /proc/PID/maps): it would protect nothing
+        # and cost a page.  glibc's static start-up does apply it, so it
+        # stays there.
+        target_link_options(quolm_layout INTERFACE -Wl,-z,norelro)
+        # libgcc: the compiler's own helpers, such as division where the
+        # processor has none (32-bit ARM).
+        set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl[a-z0-9]*/libc\\.a$|/libgcc\\.a$")
+    else()
+        set(QUOLM_LIBC glibc CACHE INTERNAL "")
+        if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            set(why "musl is linked with GCC only")
+        elseif(CMAKE_CROSSCOMPILING)
+            set(why "musl not found in /usr/lib/${musl_arch} (Debian: musl-dev for the target's architecture)")
+        else()
+            set(why "musl not found (Debian: musl-tools)")
+        endif()
+        if(QUOLM_REQUIRE_MUSL)
+            message(FATAL_ERROR "${why}, and QUOLM_REQUIRE_MUSL is on")
+        endif()
+        message(STATUS "${why}: Quolm links glibc statically")
+        set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "/lib(c|gcc|gcc_eh)\\.a$")
+    endif()
+endif()
+
+# The bench runs where it is built.
+if(NOT CMAKE_CROSSCOMPILING)
+    set(QUOLM_BENCH ON)
+endif()
+
+# What goes with the program, by the package that takes it (packaging.cmake
+# here chooses): the manual page; the license for the tarball and the RPM;
+# and for the .deb Debian's own files (the license as its machine-readable
+# copyright, the changelog, lintian's one override).
+function(quolm_platform_program target)
+    # The compilers' version strings, from every object of the C library
+    # too: nothing that the program needs, and one more thing to differ.
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${QUOLM_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${target}>
+        VERBATIM)
+
+    quolm_gzip(${CMAKE_CURRENT_BINARY_DIR}/Quolm.1 ${CMAKE_CURRENT_BINARY_DIR}/Quolm.1.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/Quolm.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT manual)
+
+    set(doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/quolm)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${doc} COMPONENT license)
+    quolm_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
+                  ${PROJECT_BINARY_DIR}/changelog.gz
+        DESTINATION ${doc} COMPONENT debian EXCLUDE_FROM_ALL)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME quolm
+        COMPONENT debian EXCLUDE_FROM_ALL)
+
+    if(BUILD_TESTING AND QUOLM_STATIC)
+        # The layout asked for above, and the size it gives.
+        add_test(NAME program_layout
+            COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DSTRIP=${CMAKE_STRIP}
+                    -DFILE=$<TARGET_FILE:${target}> -DMUSL=$<STREQUAL:${QUOLM_LIBC},musl>
+                    -DMAP=${CMAKE_CURRENT_BINARY_DIR}/${target}.map -DLIMIT=${QUOLM_SIZE_LIMIT}
+                    -P ${QUOLM_SCRIPTS}/check-layout.cmake)
+    endif()
+endfunction()
