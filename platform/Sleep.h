@@ -1,8 +1,6 @@
 // Sleep: the pause that Quolm calls, declared here where the platform has
 // none of its own (posix/Sleep.cpp gives it), and for the test probe that
-// stands in for it.  Quolm.cpp includes "Sleep.h" by name: on Windows the
-// include path (platform/CMakeLists.txt) finds windows/Sleep.h, which is
-// KERNEL32's, and never this file.
+// stands in for it.
 //
 // The contract is the Windows one that Quolm is written against:
 //   0           gives up the rest of the time slice and returns;

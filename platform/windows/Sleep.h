@@ -1,6 +1,4 @@
-// Sleep: on Windows, KERNEL32's own.  A Windows build puts this folder, not
-// platform/, on the include path (platform/CMakeLists.txt): Quolm.cpp's
-// "Sleep.h" is this file there, and ../Sleep.h everywhere else.
+// Sleep: on Windows, KERNEL32's own.
 
 #ifndef QUOLM_SLEEP_H
 #define QUOLM_SLEEP_H

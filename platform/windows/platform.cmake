@@ -7,7 +7,7 @@
 enable_language(RC)  # the version resource
 
 # This folder, not platform/, on the include path: Quolm.cpp's "Sleep.h" is
-# windows/Sleep.h here.
+# windows/Sleep.h here, KERNEL32's, and ../Sleep.h everywhere else.
 target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR})
 
 find_program(QUOLM_WINE wine DOC "Wine, which runs the tests (Debian: wine)")

@@ -78,7 +78,7 @@ void mainCRTStartup(void)
 
 /* gcc calls __main at the top of main to run static constructors, and ld
  * refers to the relocator for data imported without __declspec(dllimport).
- * Quolm has neither; the build checks that (runtime.cmake). */
+ * Quolm has neither; the build checks that (platform.cmake). */
 void __main(void)
 {
 }
