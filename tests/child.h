@@ -26,6 +26,10 @@ struct Bounds {
 };
 const Bounds& bounds();
 
+// Whether the programs that the tests start run under an emulator (qemu, or
+// Wine), not natively.
+bool emulated();
+
 // The path of a program built beside the tests ("Quolm", "reading_probe").
 std::string program(const std::string& name);
 

@@ -18,25 +18,36 @@ extern char** environ;
 
 namespace quolm_test {
 
-const Bounds& bounds()
+// A cross-built test runs the programs it starts under the build's emulator,
+// unless run-target.sh has run the test itself natively (QUOLM_NATIVE).
+bool emulated()
 {
 #ifdef QUOLM_EMULATOR
+    static const bool e = std::getenv("QUOLM_NATIVE") == nullptr;
+    return e;
+#else
+    return false;
+#endif
+}
+
+const Bounds& bounds()
+{
     // qemu translates every program that the tests start, and its own
     // start-up takes tens of milliseconds before that: some 15 ms of
     // processor time for a run.
-    static const Bounds b{"under qemu", milliseconds(2000), milliseconds(2000), milliseconds(0),
-                          milliseconds(250)};
-#elif defined(QUOLM_SANITIZED)
+    static const Bounds qemu{"under qemu", milliseconds(2000), milliseconds(2000), milliseconds(0),
+                             milliseconds(250)};
+#ifdef QUOLM_SANITIZED
     // The sanitizers' own start-up spends some 25 ms of processor time.
-    static const Bounds b{"on Linux, sanitized", milliseconds(400), milliseconds(250), milliseconds(0),
-                          milliseconds(250)};
+    static const Bounds native{"on Linux, sanitized", milliseconds(400), milliseconds(250), milliseconds(0),
+                               milliseconds(250)};
 #else
     // Linux never ends a timed wait early.  A run spends under a millisecond
     // of processor time, however busy the machine.
-    static const Bounds b{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0),
-                          milliseconds(20)};
+    static const Bounds native{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0),
+                               milliseconds(20)};
 #endif
-    return b;
+    return emulated() ? qemu : native;
 }
 
 std::string program(const std::string& name)
@@ -125,8 +136,9 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
 #ifdef QUOLM_EMULATOR
     // Cross-built: the kernel cannot run the program, the test's own
     // emulator can.
-    for (const char* word : {QUOLM_EMULATOR})
-        argv.push_back(const_cast<char*>(word));
+    if (emulated())
+        for (const char* word : {QUOLM_EMULATOR})
+            argv.push_back(const_cast<char*>(word));
 #endif
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const auto& a : arguments)

@@ -22,6 +22,11 @@ bool under_wine()
 
 }  // namespace
 
+bool emulated()
+{
+    return under_wine();
+}
+
 const Bounds& bounds()
 {
     // Windows' Sleep wakes on the timer tick, 15.6 ms unless a program has

@@ -75,11 +75,15 @@ private:
 TEST_F(Preloaded, MarksADynamicProgram)
 {
 #ifdef QUOLM_EMULATOR_CPU
-    GTEST_SKIP() << "the dynamic program needs Debian's C library, which needs more than the "
-                 << QUOLM_EMULATOR_CPU << " that the project's programs run on here";
+    if (emulated())
+        GTEST_SKIP() << "the dynamic program needs Debian's C library, which needs more than the "
+                     << QUOLM_EMULATOR_CPU << " that the project's programs run on here";
 #endif
     const Ending e = run(program("dynamic_program"), {}, bounds().prompt, options);
     expect_ended_in_time(e, bounds().prompt);
+    // Run natively, a cross-built one needs the target's loader on this machine.
+    if (e.code == 127 && e.errors.empty())
+        GTEST_SKIP() << "this machine has no dynamic loader for the target's programs";
     EXPECT_EQ(e.errors, "preloaded\n");
 }
 

@@ -266,9 +266,8 @@ void expect_row_after_quiet_start(const Row& row, const std::vector<std::string>
 
 TEST(SystemCalls, OnlyWhatEachRunNeeds)
 {
-#ifdef QUOLM_EMULATOR
-    GTEST_SKIP() << "under an emulator strace sees the emulator's calls, not Quolm's";
-#endif
+    if (emulated())
+        GTEST_SKIP() << "under an emulator strace sees the emulator's calls, not Quolm's";
     if (libc == "dynamic")
         GTEST_SKIP() << "a dynamically linked Quolm opens the libraries it needs";
     if (std::string(QUOLM_STRACE).empty())

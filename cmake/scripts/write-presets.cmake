@@ -3,7 +3,8 @@
 # Writes CMakePresets.json (or OUT) from packaging/targets: for each target,
 # a configure preset with its toolchain file (the host's, default, has
 # none), and the build, test and workflow presets of the same name, which
-# CMake's preset format needs for a workflow.  The presets that are not
+# CMake's preset format needs for a workflow; for each that qemu runs, a
+# test preset NAME-native too.  The presets that are not
 # targets (base, wine, clang, sanitize, fuzz) are cmake/presets.json's,
 # which it includes.  The targets_table test checks that the file is what
 # this writes.
@@ -55,6 +56,17 @@ foreach(row IN LISTS rows)
             \"configurePreset\": \"${preset}\",
             \"inherits\": \"base\"
         }")
+    if(emulator MATCHES "^qemu-")
+        # The same tests on this machine's own kernel, where it runs the
+        # target's programs (platform/linux/run-target.sh); skipped elsewhere.
+        string(APPEND test ",
+        {
+            \"name\": \"${preset}-native\",
+            \"configurePreset\": \"${preset}\",
+            \"inherits\": \"base\",
+            \"environment\": {\"QUOLM_NATIVE\": \"1\"}
+        }")
+    endif()
     string(APPEND workflow ",
         {
             \"name\": \"${preset}\",

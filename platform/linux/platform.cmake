@@ -17,13 +17,15 @@ target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR}/..)
 find_program(QUOLM_OBJCOPY NAMES ${CMAKE_LIBRARY_ARCHITECTURE}-objcopy objcopy
     DOC "GNU objcopy (Debian: binutils)")
 
-# Debian's qemu-user for another processor, where the row names it: with
-# -L, where the dynamically linked test programs find their loader.
+# Debian's qemu-user for another processor, where the row names it, with
+# the folder where the dynamically linked test programs find their loader;
+# run-target.sh runs them natively instead where asked and the kernel can.
 if(CMAKE_CROSSCOMPILING AND QUOLM_TARGET_EMULATOR)
     find_program(QUOLM_QEMU ${QUOLM_TARGET_EMULATOR}-static
         DOC "qemu's user-mode emulator for the target (Debian: qemu-user-static)")
     if(QUOLM_QEMU)
-        set(CMAKE_CROSSCOMPILING_EMULATOR ${QUOLM_QEMU} -L /usr/${QUOLM_TARGET_TRIPLET})
+        set(QUOLM_QEMU_ROOT /usr/${QUOLM_TARGET_TRIPLET})
+        set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/run-target.sh ${QUOLM_QEMU} ${QUOLM_QEMU_ROOT})
     endif()
 endif()
 

@@ -1,12 +1,15 @@
 # Linux: the tests run natively, or under qemu where this target's row
-# names it, the programs that they start on its oldest processor model.
+# names it, the programs that they start on its oldest processor model; or,
+# with QUOLM_NATIVE set, natively where the kernel runs the target's
+# programs (the -native test presets).
 # Included by tests/CMakeLists.txt, whose folder holds the sources.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../posix/tests.cmake)
 
-if(CMAKE_CROSSCOMPILING_EMULATOR)
-    # What the tests start runs on the target's oldest processor model.
-    set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+if(QUOLM_QEMU)
+    # What the tests start runs under qemu on the target's oldest processor
+    # model, unless they run natively (run-target.sh).
+    set(emulator ${QUOLM_QEMU} -L ${QUOLM_QEMU_ROOT})
     if(QUOLM_TARGET_OLDEST)
         list(APPEND emulator -cpu ${QUOLM_TARGET_OLDEST})
         target_compile_definitions(quolm_child PUBLIC "QUOLM_EMULATOR_CPU=\"${QUOLM_TARGET_OLDEST}\"")
