@@ -92,11 +92,6 @@ else()
     endif()
 endif()
 
-# The bench runs where it is built.
-if(NOT CMAKE_CROSSCOMPILING)
-    set(QUOLM_BENCH ON)
-endif()
-
 # What goes with the program, by the package that takes it (packaging.cmake
 # here chooses): the manual page; the license for the tarball and the RPM;
 # and for the .deb Debian's own files (the license as its machine-readable

@@ -1,0 +1,12 @@
+# Windows' bench programs (sources in bench/): bare PEs built and linked as
+# Quolm.exe is, but with no C runtime, that do only the least: bench_pe_return
+# whose entry only returns, bench_pe_sleep whose entry calls Sleep(20) and
+# returns.  Under Wine the time to start a PE is Wine's; Quolm.exe's against
+# theirs is Quolm's own.
+foreach(pe IN ITEMS bench_pe_return bench_pe_sleep)
+    add_executable(${pe} pe.c)
+    target_link_options(${pe} PRIVATE -nostartfiles -nostdlib -Wl,--no-insert-timestamp)
+    target_link_libraries(${pe} PRIVATE kernel32 quolm_options)
+    list(APPEND bench_programs ${pe})
+endforeach()
+target_compile_definitions(bench_pe_sleep PRIVATE PE_SLEEP)
