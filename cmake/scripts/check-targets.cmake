@@ -2,8 +2,8 @@
 #
 # Checks what must agree with packaging/targets: CMakePresets.json is what
 # write-presets.cmake writes from it, each row's toolchain file is there
-# (the host's, default, has none), and the README's list of where Quolm
-# runs names each row's preset.
+# (the host's, default, has none), and the list of where Quolm runs in
+# BUILDING.md names each row's preset.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 set(faults "")
@@ -16,9 +16,9 @@ if(NOT written STREQUAL committed)
     string(APPEND faults "\n  CMakePresets.json is not what packaging/targets gives: cmake -P cmake/scripts/write-presets.cmake")
 endif()
 
-file(READ ${top}/README.md readme)
+file(READ ${top}/BUILDING.md readme)
 # That section alone: from its heading to the next.
-string(FIND "${readme}" "\n## Where it runs\n" start)
+string(FIND "${readme}" "\n## Where it runs" start)
 string(SUBSTRING "${readme}" ${start} -1 section)
 string(SUBSTRING "${section}" 1 -1 section)
 string(FIND "${section}" "\n## " end)
@@ -35,7 +35,7 @@ foreach(row IN LISTS rows)
     endif()
     string(FIND "${section}" "`${preset}`" at)
     if(at EQUAL -1)
-        string(APPEND faults "\n  ${preset}: not in the README's list of where Quolm runs")
+        string(APPEND faults "\n  ${preset}: not in the list of where Quolm runs in BUILDING.md")
     endif()
 endforeach()
 
