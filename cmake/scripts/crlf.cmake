@@ -1,9 +1,10 @@
-# cmake -DIN=text -DOUT=text.txt [-DPAGE=ON -DMANDOC=mandoc -DOS="Quolm 1.0.0"] -P crlf.cmake
-# Writes IN with CRLF line ends, as Windows' Notepad needs them; with PAGE,
-# IN is a manual page, rendered as plain ASCII text first.
+# cmake -DIN=text -DOUT=text.txt [-DPAGE=ON -DMANDOC=mandoc | -DMARKDOWN=ON] -P crlf.cmake
+# Writes IN with CRLF line ends, as Windows' Notepad needs them.  With PAGE,
+# IN is a manual page, rendered as plain ASCII text first; with MARKDOWN, a
+# Markdown file whose code fences go, so that it reads as plain text.
 cmake_minimum_required(VERSION 3.25)
 if(PAGE)
-    execute_process(COMMAND ${MANDOC} -Tascii -Ios=${OS} ${IN}
+    execute_process(COMMAND ${MANDOC} -Tascii ${IN}
         OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
     # mandoc shows bold and underline by overstriking: a character, a
     # backspace, and the character again (or an underscore first).
@@ -11,6 +12,9 @@ if(PAGE)
     string(REGEX REPLACE ".${backspace}" "" text "${text}")
 else()
     file(READ ${IN} text)
+endif()
+if(MARKDOWN)
+    string(REGEX REPLACE "(^|\n)```[a-z]*\n" "\\1" text "${text}")
 endif()
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")

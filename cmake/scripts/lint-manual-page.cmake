@@ -12,6 +12,11 @@ foreach(check IN ITEMS "${MANDOC};-Tlint;${PAGE}" "${GROFF};-ww;-mandoc;-z;${PAG
     # mandoc looks each cross-reference up in the builder's index of the
     # pages installed there, which says nothing of this page.
     string(REGEX REPLACE "mandoc: [^\n]*mandoc[.]db[^\n]*\n?" "" said "${said}")
+    # mandoc's style would leave .Os empty, for the formatter to fill with
+    # its own system; the page names Quolm's, so that every formatter and
+    # the zip's text agree.
+    string(REGEX REPLACE "mandoc: [^\n]*STYLE: operating system explicitly specified: Os Quolm[^\n]*\n?" ""
+        said "${said}")
     if(NOT status EQUAL 0 OR NOT said STREQUAL "")
         string(REPLACE ";" " " shown "${check}")
         message(FATAL_ERROR "${shown}:\n${said}")

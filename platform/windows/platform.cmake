@@ -48,7 +48,7 @@ target_sources(quolm_identity INTERFACE ${PROJECT_BINARY_DIR}/version.rc)
 # What goes with Quolm.exe into the zip: the README, the license and the
 # manual page as text files with CRLF line ends, which Notepad needs.
 function(quolm_platform_program target)
-    quolm_crlf(${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/README.txt)
+    quolm_crlf(${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/README.txt -DMARKDOWN=ON)
     quolm_crlf(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
     install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
         DESTINATION . COMPONENT windows)
@@ -56,8 +56,7 @@ function(quolm_platform_program target)
         set(text ${PROJECT_BINARY_DIR}/Quolm.txt)
         add_custom_command(OUTPUT ${text}
             COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_BINARY_DIR}/Quolm.1 -DOUT=${text} -DPAGE=ON
-                    -DMANDOC=${QUOLM_MANDOC} "-DOS=Quolm ${PROJECT_VERSION}"
-                    -P ${QUOLM_SCRIPTS}/crlf.cmake
+                    -DMANDOC=${QUOLM_MANDOC} -P ${QUOLM_SCRIPTS}/crlf.cmake
             DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/Quolm.1 ${QUOLM_SCRIPTS}/crlf.cmake
             VERBATIM)
         add_custom_target(quolm_manual_text ALL DEPENDS ${text})
