@@ -9,6 +9,7 @@ foreach(check IN ITEMS "${MANDOC};-Tlint;${PAGE}" "${GROFF};-ww;-mandoc;-z;${PAG
         continue()
     endif()
     execute_process(COMMAND ${check} OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
+    set(words "${said}")
     # mandoc looks each cross-reference up in the builder's index of the
     # pages installed there, which says nothing of this page.
     string(REGEX REPLACE "mandoc: [^\n]*mandoc[.]db[^\n]*\n?" "" said "${said}")
@@ -17,7 +18,9 @@ foreach(check IN ITEMS "${MANDOC};-Tlint;${PAGE}" "${GROFF};-ww;-mandoc;-z;${PAG
     # the zip's text agree.
     string(REGEX REPLACE "mandoc: [^\n]*STYLE: operating system explicitly specified: Os Quolm[^\n]*\n?" ""
         said "${said}")
-    if(NOT status EQUAL 0 OR NOT said STREQUAL "")
+    # A failure that gave no reason is one too; mandoc fails for the words
+    # above as for any.
+    if(NOT said STREQUAL "" OR (NOT status EQUAL 0 AND words STREQUAL ""))
         string(REPLACE ";" " " shown "${check}")
         message(FATAL_ERROR "${shown}:\n${said}")
     endif()
