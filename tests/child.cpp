@@ -5,6 +5,15 @@
 
 namespace quolm_test {
 
+std::string program(const std::string& name)
+{
+#ifdef QUOLM_INSTALLED
+    if (name == "Quolm")
+        return QUOLM_INSTALLED;
+#endif
+    return built(name);
+}
+
 Ending Child::ending(Clock::duration limit)
 {
     Ending e;

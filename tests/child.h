@@ -30,8 +30,11 @@ const Bounds& bounds();
 // Wine), not natively.
 bool emulated();
 
-// The path of a program built beside the tests ("Quolm", "reading_probe").
+// The path of a program built beside the tests ("Quolm", "reading_probe"),
+// or, for Quolm, of the installed one that QUOLM_PROGRAM names.
 std::string program(const std::string& name);
+// The path of a program built beside the tests (the platform's file).
+std::string built(const std::string& name);
 
 struct Options {
     // Standard input, output and error closed instead of /dev/null (or NUL)

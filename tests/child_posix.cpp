@@ -50,7 +50,7 @@ const Bounds& bounds()
     return emulated() ? qemu : native;
 }
 
-std::string program(const std::string& name)
+std::string built(const std::string& name)
 {
     return std::string(QUOLM_BIN_DIR) + "/" + name;
 }

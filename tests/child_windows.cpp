@@ -40,7 +40,7 @@ const Bounds& bounds()
     return b;
 }
 
-std::string program(const std::string& name)
+std::string built(const std::string& name)
 {
     // GetModuleFileName cuts the path to the buffer: grow it until it fits.
     std::wstring self(MAX_PATH, L'\0');
