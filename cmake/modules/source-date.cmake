@@ -3,7 +3,9 @@
 #   1. SOURCE_DATE_EPOCH, when the builder sets it;
 #   2. else the last commit's time, when the source folder is the top of a
 #      git checkout of its own (never that of a repository around it);
-#   3. else the date of the top entry of packaging/changelog, which every
+#   3. else the commit's time that git archive wrote into
+#      packaging/source-date, in a source tarball;
+#   4. else the date of the top entry of packaging/changelog, which every
 #      release writes anew.
 # Sets QUOLM_SOURCE_DATE_EPOCH (seconds) and QUOLM_SOURCE_DATE_MDOC ("December
 # 20, 2026", as a manual page's .Dd gives it).
@@ -22,6 +24,10 @@ elseif(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
     if(NOT epoch)
         message(WARNING "git cannot read this checkout, so the source date is the changelog's:\n${refusal}")
     endif()
+endif()
+if(NOT epoch MATCHES "^[0-9]+$")
+    file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date epoch REGEX "^[0-9]+$")
+    set(from "the source tarball's commit")
 endif()
 if(NOT epoch MATCHES "^[0-9]+$")
     # The trailer of the top entry, as Debian's tools read it:
