@@ -15,11 +15,15 @@ if(NOT QUOLM_STATIC)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
-# rpmbuild cannot work under a path with a space: packaging/release packs
-# in a folder of its own.
+# rpmbuild cannot work under a path with a space: cpack here makes the rest
+# (packaging/release packs in a folder of its own, and asks for the RPM).
 find_program(QUOLM_RPMBUILD rpmbuild DOC "rpmbuild, for the RPM (Debian: rpm)")
 if(QUOLM_RPMBUILD)
-    list(APPEND CPACK_GENERATOR RPM)
+    if(PROJECT_BINARY_DIR MATCHES " ")
+        message(STATUS "cpack here makes no RPM: rpmbuild cannot work under a path with a space (${PROJECT_BINARY_DIR})")
+    else()
+        list(APPEND CPACK_GENERATOR RPM)
+    endif()
     set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
     if(QUOLM_TARGET_RPM)
         set(CPACK_RPM_PACKAGE_ARCHITECTURE ${QUOLM_TARGET_RPM})
