@@ -46,7 +46,7 @@ TEST_P(Reading, HandsSleepTheExactDelay)
 }
 
 // Each row's name: its place in the table and its argument in letters,
-// digits and words, as "r005_plus_7" for "+7" and "r080_xEF_xBC_x91" for a
+// digits and words, as "r005_plus_7" for "+7" and "r089_xEF_xBC_x91" for a
 // fullwidth 1.  ctest lists one test for each.
 std::string row_name(const testing::TestParamInfo<ReadingCase>& info)
 {
