@@ -77,6 +77,8 @@ public:
     bool ended_within(Clock::duration limit);
     // POSIX: sends the signal.  Windows: terminates it, whatever the number.
     void signal(int number);
+    // The system's id for the process: its pid, or on Windows its process id.
+    long id() const;
     // Waits at most `limit` for its end and says how it ended; one still
     // running then is killed, and the ending says it was not in time.
     Ending ending(Clock::duration limit);

@@ -240,6 +240,11 @@ void Child::signal(int number)
     kill(impl_->pid, number);
 }
 
+long Child::id() const
+{
+    return impl_->pid;
+}
+
 void Child::end_now()
 {
     impl_->kill_all();

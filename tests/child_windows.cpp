@@ -211,6 +211,11 @@ void Child::signal(int)
     TerminateProcess(impl_->process.hProcess, 1);
 }
 
+long Child::id() const
+{
+    return static_cast<long>(impl_->process.dwProcessId);
+}
+
 void Child::end_now()
 {
     impl_->terminate();

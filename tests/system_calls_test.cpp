@@ -22,6 +22,7 @@
 
 #include "child.h"
 #include "expect.h"
+#include "process_state.h"
 
 namespace quolm_test {
 namespace {
@@ -59,27 +60,6 @@ std::vector<std::string> lines_of(const char* path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// The traced program's state letter in /proc (S: asleep in a system call),
-// or 0 once it is gone.
-char state_of(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = all.rfind(')');
-    return close == std::string::npos || close + 2 >= all.size() ? 0 : all[close + 2];
-}
-
-// Waits, within the limit of a run that makes no pause, until the traced
-// program sleeps in the kernel: it has reached its wait.
-void await_wait(pid_t pid)
-{
-    const auto deadline = Clock::now() + bounds().prompt;
-    while (state_of(pid) != 'S') {
-        ASSERT_LT(Clock::now(), deadline) << "it never waited";
-        std::this_thread::sleep_for(milliseconds(1));
-    }
 }
 
 // Each system call that the program made, as strace wrote it (less the pid),

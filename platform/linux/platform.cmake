@@ -72,6 +72,12 @@ else()
         # and cost a page.  glibc's static start-up does apply it, so it
         # stays there.
         target_link_options(quolm_layout INTERFACE -Wl,-z,norelro)
+        # On i386, musl's start-up less its way into the kernel through the
+        # vDSO (i386-start.c says why).
+        if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
+            target_sources(quolm_runtime INTERFACE ${CMAKE_CURRENT_LIST_DIR}/i386-start.c)
+            target_link_options(quolm_runtime INTERFACE -Wl,--wrap=__libc_start_main)
+        endif()
         # libgcc: the compiler's own helpers, such as division where the
         # processor has none (32-bit ARM).
         set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl[a-z0-9]*/libc\\.a$|/libgcc\\.a$")

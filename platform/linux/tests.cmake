@@ -35,3 +35,6 @@ quolm_test(system_calls_test)
 target_compile_definitions(system_calls_test PRIVATE
     QUOLM_STRACE="$<$<BOOL:${QUOLM_STRACE}>:${QUOLM_STRACE}>"
     QUOLM_LIBC="${QUOLM_LIBC}")
+
+quolm_test(held_pages_test)
+target_compile_definitions(held_pages_test PRIVATE QUOLM_LIBC="${QUOLM_LIBC}")
