@@ -17,12 +17,21 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     # or brought up to date, and a server that outlives each test by 30 s
     # with Wine's own services running.  A test that started the server
     # would start the services too, and they would hold its output open
-    # until they ended.  Nothing here writes to ctest's streams.
+    # until they ended.  Each word goes in brackets, since the prefix's path
+    # may have a space; nothing is written to ctest's streams but why, if
+    # the prefix cannot be made, no test can run.
+    set(environment "")
+    foreach(entry IN LISTS QUOLM_TEST_ENVIRONMENT)
+        string(APPEND environment " [==[${entry}]==]")
+    endforeach()
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/wine-ready.cmake "
-        foreach(command IN ITEMS \"${QUOLM_WINESERVER};-p30\" \"${CMAKE_CROSSCOMPILING_EMULATOR};wineboot;--init\")
-            execute_process(COMMAND env ${QUOLM_TEST_ENVIRONMENT} \${command}
-                INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
-        endforeach()
+        execute_process(COMMAND env${environment} [==[${QUOLM_WINESERVER}]==] -p30
+            INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
+        execute_process(COMMAND env${environment} [==[${CMAKE_CROSSCOMPILING_EMULATOR}]==] wineboot --init
+            INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR \"wineboot --init failed (\${status}): Wine's prefix is not ready, in \" [==[${QUOLM_WINEPREFIX}]==])
+        endif()
     ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/wine-ready.cmake)
     # And stopped when the tests end; wineserver -k fails when no server
