@@ -13,10 +13,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #include "child.h"
 #include "expect.h"
@@ -50,24 +47,6 @@ std::vector<Mapping> mappings_of(long pid)
     return found;
 }
 
-std::string exe_of(long pid)
-{
-    char path[PATH_MAX];
-    const ssize_t n = readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), path, sizeof path);
-    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
-}
-
-// Waits, within the limit of a run that makes no pause, until it sleeps in
-// the kernel as the program, not as the test's fork before its execve.
-void await_wait_as(long pid, const std::string& own)
-{
-    const auto deadline = Clock::now() + bounds().prompt;
-    while (exe_of(pid) != own || state_of(static_cast<pid_t>(pid)) != 'S') {
-        ASSERT_LT(Clock::now(), deadline) << "it never waited";
-        std::this_thread::sleep_for(milliseconds(1));
-    }
-}
-
 bool kernels(const std::string& name)
 {
     return name == "[vvar]" || name == "[vvar_vclock]" || name == "[vdso]" || name == "[vsyscall]";
@@ -91,7 +70,7 @@ TEST(HeldPause, KeepsOnlyItsOwnPages)
     for (const Row row : {Row{"-1", true}, Row{"100000", false}}) {
         SCOPED_TRACE(std::string("Quolm ") + row.delay);
         Child quolm(program("Quolm"), {row.delay});
-        await_wait_as(quolm.id(), own);
+        await_wait(static_cast<pid_t>(quolm.id()), own);
         const std::vector<Mapping> mappings = mappings_of(quolm.id());
         EXPECT_FALSE(mappings.empty());
         for (const Mapping& m : mappings) {

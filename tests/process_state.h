@@ -1,5 +1,5 @@
-// What Linux's /proc tells of a running program of the tests: whether it has
-// reached its wait.
+// What Linux's /proc tells of a running program of the tests: what it runs,
+// and whether it has reached its wait.
 
 #ifndef QUOLM_TESTS_PROCESS_STATE_H
 #define QUOLM_TESTS_PROCESS_STATE_H
@@ -11,7 +11,9 @@
 #include <string>
 #include <thread>
 
+#include <limits.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "child.h"
 
@@ -27,12 +29,22 @@ inline char state_of(pid_t pid)
     return close == std::string::npos || close + 2 >= all.size() ? 0 : all[close + 2];
 }
 
+// The program that the process runs, as /proc/PID/exe names it, or empty
+// once it is gone.
+inline std::string exe_of(pid_t pid)
+{
+    char path[PATH_MAX];
+    const ssize_t n = readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), path, sizeof path);
+    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+}
+
 // Waits, within the limit of a run that makes no pause, until the process
-// sleeps in the kernel: it has reached its wait.
-inline void await_wait(pid_t pid)
+// sleeps in the kernel: it has reached its wait.  Where `exe` is named, as
+// that program, not as a fork still before its execve.
+inline void await_wait(pid_t pid, const std::string& exe = "")
 {
     const auto deadline = Clock::now() + bounds().prompt;
-    while (state_of(pid) != 'S') {
+    while ((!exe.empty() && exe_of(pid) != exe) || state_of(pid) != 'S') {
         ASSERT_LT(Clock::now(), deadline) << "it never waited";
         std::this_thread::sleep_for(milliseconds(1));
     }
