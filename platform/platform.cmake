@@ -2,35 +2,30 @@
 #
 # This build's row of packaging/targets, found by system and processor,
 # gives QUOLM_TARGET_PRESET, _TRIPLET, _DEB, _RPM, _ARCHIVE, _EMULATOR, _OLDEST
-# and _FILE (a build for a processor with no row still builds, and its
-# packages get CPack's own names).  Then the system's own folder,
-# platform/SYSTEM/, holds all that is the system's:
-#   platform.cmake   how the program is linked and started (the interfaces
-#                    below), the emulator that runs it here, and the
-#                    function quolm_platform_program(target);
-#   packaging.cmake  the packages that it ships in, read by packaging.cmake;
-#   tests.cmake      what runs the tests there, and the tests of its own.
+# and _FILE, each from the column of that name, unset where it is '-' (a
+# build for a processor with no row still builds, and its packages get
+# CPack's own names).  Then the system's own folder, platform/SYSTEM/,
+# holds what the program is built from there: its platform.cmake says how
+# the program is linked and started (the interfaces below), and defines
+# quolm_platform_program(target), what the system's build does to the
+# linked program.  Its packages are packaging/'s, its tests tests/', each in
+# a block of the system's own.
 # The interfaces that the shipped program links:
 #   quolm_sleep     where Sleep comes from;
 #   quolm_runtime   the C runtime that the program starts and ends with;
 #   quolm_identity  what the program tells the system of itself.
 
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/targets rows REGEX "^[^#]")
-foreach(row IN LISTS rows)
-    # Nine names, then what `file` says, which has spaces.
-    string(REGEX REPLACE " +" ";" names "${row}")
-    list(SUBLIST names 9 -1 file)
-    list(JOIN file " " file)
-    list(GET names 1 system)
-    list(GET names 5 processor)
-    if(system STREQUAL CMAKE_SYSTEM_NAME AND processor STREQUAL CMAKE_SYSTEM_PROCESSOR)
-        foreach(field IN ITEMS PRESET - TRIPLET DEB RPM - ARCHIVE EMULATOR OLDEST)
-            list(POP_FRONT names value)
-            if(NOT field STREQUAL "-" AND NOT value STREQUAL "-")
-                set(QUOLM_TARGET_${field} ${value})
+include(targets)
+quolm_read_targets()
+foreach(preset IN LISTS QUOLM_TARGETS)
+    if(QUOLM_TARGET_${preset}_system STREQUAL CMAKE_SYSTEM_NAME
+       AND QUOLM_TARGET_${preset}_processor STREQUAL CMAKE_SYSTEM_PROCESSOR)
+        foreach(column IN ITEMS preset triplet deb rpm archive emulator oldest file)
+            string(TOUPPER ${column} field)
+            if(NOT QUOLM_TARGET_${preset}_${column} STREQUAL "-")
+                set(QUOLM_TARGET_${field} "${QUOLM_TARGET_${preset}_${column}}")
             endif()
         endforeach()
-        set(QUOLM_TARGET_FILE "${file}")
         break()
     endif()
 endforeach()

@@ -30,12 +30,5 @@ TEST(ArgumentCount, AnythingButOneEndsAtOnceWithStatus1)
     }
 }
 
-TEST(ArgumentCount, ClosedStreamsChangeNothing)
-{
-    Options closed;
-    closed.closed_streams = true;
-    expect_prompt(run(program("Quolm"), {"-1", "-1"}, bounds().prompt, closed), 1);
-}
-
 }  // namespace
 }  // namespace quolm_test

@@ -1,9 +1,9 @@
 // What a held pause keeps mapped, as /proc/PID/smaps shows it, on musl and
 // natively: the program's own file, its stack and the kernel's own
 // mappings, and nothing else: no heap and no anonymous memory, since Quolm
-// allocates nothing.  In the pause without end, not even the kernel's pages
-// are touched (Rss 0): nothing reads the vDSO's clock there, and on i386
-// nothing enters the kernel through the vDSO.
+// allocates nothing.  Not even the kernel's pages are touched (Rss 0):
+// nothing reads the vDSO's clock, and on i386 nothing enters the kernel
+// through the vDSO.
 
 #include <gtest/gtest.h>
 
@@ -52,11 +52,6 @@ bool kernels(const std::string& name)
     return name == "[vvar]" || name == "[vvar_vclock]" || name == "[vdso]" || name == "[vsyscall]";
 }
 
-struct Row {
-    const char* delay;
-    bool kernel_pages_untouched;  // a timed pause reads the vDSO's clock
-};
-
 TEST(HeldPause, KeepsOnlyItsOwnPages)
 {
     if (emulated())
@@ -67,16 +62,16 @@ TEST(HeldPause, KeepsOnlyItsOwnPages)
     char own[PATH_MAX];
     ASSERT_NE(realpath(program("Quolm").c_str(), own), nullptr) << program("Quolm");
 
-    for (const Row row : {Row{"-1", true}, Row{"100000", false}}) {
-        SCOPED_TRACE(std::string("Quolm ") + row.delay);
-        Child quolm(program("Quolm"), {row.delay});
+    for (const char* delay : {"-1", "100000"}) {
+        SCOPED_TRACE(std::string("Quolm ") + delay);
+        Child quolm(program("Quolm"), {delay});
         await_wait(static_cast<pid_t>(quolm.id()), own);
         const std::vector<Mapping> mappings = mappings_of(quolm.id());
         EXPECT_FALSE(mappings.empty());
         for (const Mapping& m : mappings) {
             const bool allowed = m.name == own || m.name == "[stack]" || kernels(m.name);
             EXPECT_TRUE(allowed) << "a mapping of its own beyond its file and stack: " << m.line;
-            if (row.kernel_pages_untouched && kernels(m.name)) {
+            if (kernels(m.name)) {
                 EXPECT_EQ(m.rss_kib, 0) << "of the kernel's pages, " << m.rss_kib << " KiB touched: " << m.line;
             }
         }

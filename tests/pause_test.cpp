@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "child.h"
 #include "expect.h"
@@ -48,13 +49,35 @@ TEST(Pause, AllOnesWaitsUntilEndedFromOutside)
     }
 }
 
-TEST(Pause, ClosedStreamsChangeNothing)
+// With standard input, output and error closed, every kind of run goes as
+// it does with them open: a Quolm that wrote, read or merely checked a
+// stream would fail, or end differently, here and only here.
+struct ClosedRun {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    milliseconds delay;  // 0: a run that makes no pause
+};
+
+class ClosedStreams : public testing::TestWithParam<ClosedRun> {};
+
+TEST_P(ClosedStreams, ChangeNothing)
 {
+    const ClosedRun& row = GetParam();
     Options closed;
     closed.closed_streams = true;
-    const milliseconds d(250);
-    expect_pause(run(program("Quolm"), {"250"}, pause_limit(d), closed), d);
+    if (row.delay == milliseconds(0)) {
+        expect_prompt(run(program("Quolm"), row.arguments, bounds().prompt, closed), row.status);
+    } else {
+        expect_pause(run(program("Quolm"), row.arguments, pause_limit(row.delay), closed), row.delay);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, ClosedStreams,
+    testing::Values(ClosedRun{"pause", {"250"}, 0, milliseconds(250)},
+                    ClosedRun{"no_pause", {"0"}, 0, milliseconds(0)},
+                    ClosedRun{"wrong_count", {"-1", "-1"}, 1, milliseconds(0)}),
+    [](const testing::TestParamInfo<ClosedRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quolm_test

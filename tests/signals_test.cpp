@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -35,36 +36,42 @@ TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
     }
 }
 
-TEST(Signals, StopAndContinueKeepTheFirstDeadline)
-{
-    // Continued before the deadline: it ends at the deadline, long before a
-    // pause started over on continuing would.
-    Child child(program("Quolm"), {"2000"});
-    std::this_thread::sleep_for(milliseconds(300));
-    child.signal(SIGSTOP);
-    std::this_thread::sleep_for(milliseconds(700));
-    child.signal(SIGCONT);
-    const Ending e = child.ending(pause_limit(milliseconds(2000)));
-    expect_pause(e, milliseconds(2000));
-    EXPECT_LT(ms(e.elapsed), 3000) << "the pause started over";
-}
+// A 2000 ms pause stopped 300 ms in and continued a while later ends at its
+// first deadline, or at once where that has passed while it was stopped: a
+// pause that started over on continuing, or went on with the 1700 ms left at
+// the stop, would end at least that much later.
+struct StopRow {
+    const char* name;
+    milliseconds stopped;
+};
 
-TEST(Signals, DeadlinePassedWhileStoppedEndsRightAfterContinue)
+class StopAndContinue : public testing::TestWithParam<StopRow> {};
+
+TEST_P(StopAndContinue, KeepTheFirstDeadline)
 {
+    const milliseconds delay(2000), stop_at(300);
     Child child(program("Quolm"), {"2000"});
-    std::this_thread::sleep_for(milliseconds(300));
+    std::this_thread::sleep_for(stop_at);
     child.signal(SIGSTOP);
-    std::this_thread::sleep_for(milliseconds(2700));
+    std::this_thread::sleep_for(GetParam().stopped);
     EXPECT_FALSE(child.ended_within(milliseconds(0))) << "it ended while stopped";
     const auto continued = Clock::now();
     child.signal(SIGCONT);
-    // A pause that started over, or went on with the 1700 ms that were left
-    // at the stop, would need at least that long again.
-    const Ending e = child.ending(bounds().late);
-    expect_ended_in_time(e, bounds().late);
+    const milliseconds deadline_left =
+        std::max(milliseconds(0), delay - stop_at - GetParam().stopped);
+    const Ending e = child.ending(deadline_left + bounds().late);
+    expect_ended_in_time(e, deadline_left + bounds().late);
     EXPECT_EQ(e.code, 0);
+    EXPECT_GE(ms(e.elapsed), ms(delay - bounds().early)) << "ended early";
     EXPECT_LT(ms(Clock::now() - continued), 1700) << "the pause went on after the continue";
+    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(e.errors, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopAndContinue,
+    testing::Values(StopRow{"before_the_deadline", milliseconds(700)},
+                    StopRow{"past_the_deadline", milliseconds(2700)}),
+    [](const testing::TestParamInfo<StopRow>& info) { return std::string(info.param.name); });
 
 TEST(Signals, BlockedOnesWaitUntilThePauseHasEnded)
 {

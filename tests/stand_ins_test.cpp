@@ -1,13 +1,13 @@
-// The shipped POSIX Sleep, built into programs of the program's own sources
-// with stand-ins for the calls that it makes (stand_ins.c).  It reads the
-// monotonic clock and no other.  Where the system fails it, a clock that
-// cannot be read still gives a pause of the right length, and a wait that
-// the system refuses ends the run at once, with status 2, instead of
-// spinning or reporting a pause that never was.
+// The shipped POSIX Sleep, built into a program of the program's own sources
+// with stand-ins for its waits (stand_ins.c) that answer for the kernel as a
+// sandbox can.  Whatever the answer, the run ends there and then with status
+// 2: it neither spins, as trying the wait again would, nor reports a pause
+// that never was.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "child.h"
 #include "expect.h"
@@ -15,41 +15,47 @@
 namespace quolm_test {
 namespace {
 
-TEST(StandIns, OnlyTheMonotonicClockIsRead)
+Options answering(const std::string& error, const std::string& after_ms = "")
 {
-    const milliseconds d(100);
-    expect_pause(run(program("clock_watched"), {"100"}, pause_limit(d)), d);
+    Options o;
+    o.own_environment = true;
+    o.environment = {"QUOLM_WAIT_ANSWER=" + error};
+    if (!after_ms.empty())
+        o.environment.push_back("QUOLM_WAIT_AFTER_MS=" + after_ms);
+    return o;
 }
 
-TEST(StandIns, ClockThatCannotBeReadStillPausesTheDelay)
-{
-    // The second also has every wait cut short: what is left must be
-    // counted down, neither started over nor given up.
-    for (const char* name : {"clock_fails", "clock_fails_waits_cut_short"}) {
-        SCOPED_TRACE(name);
-        const milliseconds d(300);
-        expect_pause(run(program(name), {"300"}, pause_limit(d)), d);
-    }
-}
+class AnsweredWait : public testing::TestWithParam<const char*> {};
 
-TEST(StandIns, WaitsCutShortStillEndAtTheDeadline)
+TEST_P(AnsweredWait, EndsAtOnceWithStatus2)
 {
-    const milliseconds d(300);
-    expect_pause(run(program("waits_cut_short"), {"300"}, pause_limit(d)), d);
-}
-
-TEST(StandIns, RefusedWaitEndsAtOnceWithStatus2)
-{
+    // A timed pause, the longest one and the pause without end.
     for (const std::string argument : {"300", "-2", "-1"}) {
         SCOPED_TRACE("argument " + argument);
-        expect_prompt(run(program("wait_refused"), {argument}, bounds().prompt), 2);
+        expect_prompt(run(program("wait_answered"), {argument}, bounds().prompt, answering(GetParam())), 2);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIns, AnsweredWait,
+    testing::Values("EINTR", "EPERM", "ENOSYS", "EAGAIN", "EINVAL", "EFAULT"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(StandIns, WaitCutShortEndsThereWithStatus2)
+{
+    // Cut short 100 ms into a 1500 ms pause: ended then, not reported as
+    // the whole pause and not waited out by spinning.
+    const Ending e = run(program("wait_answered"), {"1500"}, pause_limit(milliseconds(100)),
+                         answering("EINTR", "100"));
+    expect_ended_in_time(e, pause_limit(milliseconds(100)));
+    EXPECT_EQ(e.code, 2);
+    EXPECT_GE(ms(e.elapsed), 100);
+    expect_idle(e);
 }
 
 TEST(StandIns, NoPauseNeedsNoWait)
 {
-    expect_prompt(run(program("wait_refused"), {"0"}, bounds().prompt), 0);
-    expect_prompt(run(program("wait_refused"), {}, bounds().prompt), 1);
+    expect_prompt(run(program("wait_answered"), {"0"}, bounds().prompt, answering("EPERM")), 0);
+    expect_prompt(run(program("wait_answered"), {}, bounds().prompt, answering("EPERM")), 1);
 }
 
 }  // namespace

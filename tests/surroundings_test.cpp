@@ -23,28 +23,29 @@ void expect_plain_pause(const std::vector<std::string>& arguments, const Options
     expect_pause(run(program("Quolm"), arguments, pause_limit(plain), o), plain);
 }
 
-TEST(Surroundings, NoControllingTerminal)
+// Starved of what a process usually starts with, the pause is the same: a
+// Quolm that needed a controlling terminal, or any variable at all, would
+// fail here.  (Closed streams: pause_test.)
+struct Starved {
+    const char* without;
+    bool new_session;
+    bool own_environment;
+};
+
+class StartsWithout : public testing::TestWithParam<Starved> {};
+
+TEST_P(StartsWithout, StillPauses)
 {
     Options o;
-    o.new_session = true;
+    o.new_session = GetParam().new_session;
+    o.own_environment = GetParam().own_environment;
     expect_plain_pause({"100"}, o);
 }
 
-TEST(Surroundings, EmptyEnvironment)
-{
-    Options o;
-    o.own_environment = true;
-    expect_plain_pause({"100"}, o);
-}
-
-TEST(Surroundings, NoStreamsNoTerminalNoEnvironment)
-{
-    Options o;
-    o.closed_streams = true;
-    o.new_session = true;
-    o.own_environment = true;
-    expect_plain_pause({"100"}, o);
-}
+INSTANTIATE_TEST_SUITE_P(Surroundings, StartsWithout,
+    testing::Values(Starved{"terminal", true, false}, Starved{"environment", false, true},
+                    Starved{"terminal_or_environment", true, true}),
+    [](const testing::TestParamInfo<Starved>& info) { return std::string(info.param.without); });
 
 // LD_PRELOAD naming the library that leaves a mark.  The loader splits
 // LD_PRELOAD at spaces and colons, which the build folder may hold: the

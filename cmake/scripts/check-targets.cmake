@@ -3,7 +3,11 @@
 # Checks what must agree with packaging/targets: CMakePresets.json is what
 # write-presets.cmake writes from it, each row's toolchain file is there
 # (the host's, default, has none), and the list of where Quolm runs in
-# BUILDING.md names each row's preset.
+# BUILDING.md names each row's preset.  And that every reader of the table
+# reads its columns by name: with the columns in the reverse order (OUT/
+# targets), CMake's reader gives every value as before, write-presets.cmake
+# the same presets, and the readers of bash (packaging/targets.bash) and
+# of Python (bench/run) the same rows.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 set(faults "")
@@ -25,11 +29,11 @@ string(FIND "${section}" "\n## " end)
 if(end GREATER -1)
     string(SUBSTRING "${section}" 0 ${end} section)
 endif()
-file(STRINGS ${top}/packaging/targets rows REGEX "^[^#]")
-foreach(row IN LISTS rows)
-    string(REGEX REPLACE " +" ";" names "${row}")
-    list(GET names 0 preset)
-    list(GET names 2 triplet)
+list(APPEND CMAKE_MODULE_PATH ${top}/cmake/modules)
+include(targets)
+quolm_read_targets()
+foreach(preset IN LISTS QUOLM_TARGETS)
+    set(triplet ${QUOLM_TARGET_${preset}_triplet})
     if(NOT preset STREQUAL "default" AND NOT EXISTS ${top}/cmake/toolchains/${triplet}.cmake)
         string(APPEND faults "\n  ${preset}: no cmake/toolchains/${triplet}.cmake")
     endif()
@@ -38,6 +42,68 @@ foreach(row IN LISTS rows)
         string(APPEND faults "\n  ${preset}: not in the list of where Quolm runs in BUILDING.md")
     endif()
 endforeach()
+
+# The table with its columns in the reverse order.
+file(STRINGS ${top}/packaging/targets lines)
+set(reordered "")
+foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^#" AND NOT line STREQUAL "")
+        string(REGEX REPLACE "  +" ";" fields "${line}")
+        list(REVERSE fields)
+        list(JOIN fields "  " line)
+    endif()
+    string(APPEND reordered "${line}\n")
+endforeach()
+file(WRITE ${OUT}/targets "${reordered}")
+
+set(before "")
+foreach(preset IN LISTS QUOLM_TARGETS)
+    foreach(column IN LISTS QUOLM_TARGET_COLUMNS)
+        string(APPEND before "${preset} ${column}=${QUOLM_TARGET_${preset}_${column}}\n")
+    endforeach()
+endforeach()
+set(columns ${QUOLM_TARGET_COLUMNS})
+quolm_read_targets(TABLE ${OUT}/targets)
+set(after "")
+foreach(preset IN LISTS QUOLM_TARGETS)
+    foreach(column IN LISTS columns)
+        string(APPEND after "${preset} ${column}=${QUOLM_TARGET_${preset}_${column}}\n")
+    endforeach()
+endforeach()
+if(NOT before STREQUAL after)
+    string(APPEND faults "\n  cmake/modules/targets.cmake reads the columns in another order differently")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${OUT}/CMakePresets-reordered.json -DTABLE=${OUT}/targets
+        -P ${CMAKE_CURRENT_LIST_DIR}/write-presets.cmake
+    COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${OUT}/CMakePresets-reordered.json reordered_presets)
+if(NOT reordered_presets STREQUAL committed)
+    string(APPEND faults "\n  write-presets.cmake writes other presets from the columns in another order")
+endif()
+
+list(JOIN columns " " names)
+foreach(table IN ITEMS ${top}/packaging/targets ${OUT}/targets)
+    execute_process(COMMAND env TARGETS=${table} bash -c "source \"$0\" && targets ${names}" ${top}/packaging/targets.bash
+        OUTPUT_VARIABLE bash_rows RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR bash_rows STREQUAL "")
+        string(APPEND faults "\n  packaging/targets.bash cannot read ${table}")
+    endif()
+    list(APPEND bash_readings "${bash_rows}")
+    execute_process(COMMAND python3 -c "import pathlib, runpy, sys
+rows = runpy.run_path(sys.argv[1], run_name='check')['targets'](pathlib.Path(sys.argv[2]))
+for row in rows:
+    print('\\t'.join(row[name] for name in sys.argv[3:]))" ${top}/bench/run ${table} ${columns}
+        OUTPUT_VARIABLE python_rows RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT python_rows STREQUAL bash_rows)
+        string(APPEND faults "\n  bench/run reads ${table} otherwise than packaging/targets.bash")
+    endif()
+endforeach()
+list(GET bash_readings 0 first)
+list(GET bash_readings 1 second)
+if(NOT first STREQUAL second)
+    string(APPEND faults "\n  packaging/targets.bash reads the columns in another order differently")
+endif()
 
 if(faults)
     message(FATAL_ERROR "packaging/targets:${faults}")

@@ -1,4 +1,4 @@
-# cmake [-DOUT=file] -P cmake/scripts/write-presets.cmake
+# cmake [-DOUT=file] [-DTABLE=targets] -P cmake/scripts/write-presets.cmake
 #
 # Writes CMakePresets.json (or OUT) from packaging/targets: for each target,
 # a configure preset with its toolchain file (the host's, default, has
@@ -14,18 +14,21 @@ if(NOT OUT)
     set(OUT ${top}/CMakePresets.json)
 endif()
 
-file(STRINGS ${top}/packaging/targets rows REGEX "^[^#]")
+list(APPEND CMAKE_MODULE_PATH ${top}/cmake/modules)
+include(targets)
+if(TABLE)
+    quolm_read_targets(TABLE ${TABLE})
+else()
+    quolm_read_targets()
+endif()
 set(configure "")
 set(build "")
 set(test "")
 set(workflow "")
-foreach(row IN LISTS rows)
-    string(REGEX REPLACE " +" ";" names "${row}")
-    list(GET names 0 preset)
-    list(GET names 1 system)
-    list(GET names 2 triplet)
-    list(GET names 5 processor)
-    list(GET names 7 emulator)
+foreach(preset IN LISTS QUOLM_TARGETS)
+    foreach(column IN ITEMS system triplet processor emulator)
+        set(${column} ${QUOLM_TARGET_${preset}_${column}})
+    endforeach()
     set(inherits base)
     set(where "natively")
     if(emulator STREQUAL "wine")

@@ -17,18 +17,6 @@ target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR}/..)
 find_program(QUOLM_OBJCOPY NAMES ${CMAKE_LIBRARY_ARCHITECTURE}-objcopy objcopy
     DOC "GNU objcopy (Debian: binutils)")
 
-# Debian's qemu-user for another processor, where the row names it, with
-# the folder where the dynamically linked test programs find their loader;
-# run-target.sh runs them natively instead where asked and the kernel can.
-if(CMAKE_CROSSCOMPILING AND QUOLM_TARGET_EMULATOR)
-    find_program(QUOLM_QEMU ${QUOLM_TARGET_EMULATOR}-static
-        DOC "qemu's user-mode emulator for the target (Debian: qemu-user-static)")
-    if(QUOLM_QEMU)
-        set(QUOLM_QEMU_ROOT /usr/${QUOLM_TARGET_TRIPLET})
-        set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/run-target.sh ${QUOLM_QEMU} ${QUOLM_QEMU_ROOT})
-    endif()
-endif()
-
 # The program in as few pages as it needs: Debian's binutils give the code a
 # segment of its own (-z separate-code), padded to whole pages, in a program
 # whose code and constants fit in two pages together; code that nothing calls,
@@ -98,37 +86,11 @@ else()
     endif()
 endif()
 
-# What goes with the program, by the package that takes it (packaging.cmake
-# here chooses): the manual page; the license for the tarball and the RPM;
-# and for the .deb Debian's own files (the license as its machine-readable
-# copyright, the changelog, lintian's one override).
+# What Linux's build does to the linked program: the compilers' version
+# strings go, from every object of the C library too: nothing that the
+# program needs, and one more thing to differ.
 function(quolm_platform_program target)
-    # The compilers' version strings, from every object of the C library
-    # too: nothing that the program needs, and one more thing to differ.
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${QUOLM_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${target}>
         VERBATIM)
-
-    quolm_gzip(${CMAKE_CURRENT_BINARY_DIR}/Quolm.1 ${CMAKE_CURRENT_BINARY_DIR}/Quolm.1.gz)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/Quolm.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-        COMPONENT manual)
-
-    set(doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/quolm)
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${doc} COMPONENT license)
-    quolm_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-    install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
-                  ${PROJECT_BINARY_DIR}/changelog.gz
-        DESTINATION ${doc} COMPONENT debian EXCLUDE_FROM_ALL)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME quolm
-        COMPONENT debian EXCLUDE_FROM_ALL)
-
-    if(BUILD_TESTING AND QUOLM_STATIC)
-        # The layout asked for above, and the size it gives.
-        add_test(NAME program_layout
-            COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DSTRIP=${CMAKE_STRIP}
-                    -DFILE=$<TARGET_FILE:${target}> -DMUSL=$<STREQUAL:${QUOLM_LIBC},musl>
-                    -DMAP=${CMAKE_CURRENT_BINARY_DIR}/${target}.map -DLIMIT=${QUOLM_SIZE_LIMIT}
-                    -P ${QUOLM_SCRIPTS}/check-layout.cmake)
-    endif()
 endfunction()

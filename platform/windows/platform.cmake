@@ -10,11 +10,6 @@ enable_language(RC)  # the version resource
 # windows/Sleep.h here, KERNEL32's, and ../Sleep.h everywhere else.
 target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR})
 
-find_program(QUOLM_WINE wine DOC "Wine, which runs the tests (Debian: wine)")
-if(QUOLM_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${QUOLM_WINE})
-endif()
-
 target_sources(quolm_runtime INTERFACE ${CMAKE_CURRENT_LIST_DIR}/start.c)
 # Run once, for microseconds: small beats fast, and keeps the code of
 # Quolm.exe in one 512-byte file block (bench/run shows the size).
@@ -45,23 +40,6 @@ set_target_properties(quolm_runtime PROPERTIES
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.rc.in ${PROJECT_BINARY_DIR}/version.rc @ONLY)
 target_sources(quolm_identity INTERFACE ${PROJECT_BINARY_DIR}/version.rc)
 
-# What goes with Quolm.exe into the zip: the README, the license and the
-# manual page as text files with CRLF line ends, which Notepad needs.
+# mingw-w64's link leaves nothing in Quolm.exe to take out afterwards.
 function(quolm_platform_program target)
-    quolm_crlf(${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/README.txt -DMARKDOWN=ON)
-    quolm_crlf(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
-    install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
-        DESTINATION . COMPONENT windows)
-    if(QUOLM_MANDOC)
-        set(text ${PROJECT_BINARY_DIR}/Quolm.txt)
-        add_custom_command(OUTPUT ${text}
-            COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_BINARY_DIR}/Quolm.1 -DOUT=${text} -DPAGE=ON
-                    -DMANDOC=${QUOLM_MANDOC} -P ${QUOLM_SCRIPTS}/crlf.cmake
-            DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/Quolm.1 ${QUOLM_SCRIPTS}/crlf.cmake
-            VERBATIM)
-        add_custom_target(quolm_manual_text ALL DEPENDS ${text})
-        install(FILES ${text} DESTINATION . COMPONENT windows)
-    else()
-        message(WARNING "mandoc not found (Debian: mandoc): the zip has no Quolm.txt")
-    endif()
 endfunction()

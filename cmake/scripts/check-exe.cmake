@@ -2,7 +2,7 @@
 #       -P check-exe.cmake
 #
 # Checks a Quolm.exe as it ships: a console program that imports exactly
-# what imports.txt lists, each function, and no other, with its version
+# what exe-imports.txt lists, each function, and no other, with its version
 # resource.  With I486, also what makes the 32-bit build run on every x86
 # Windows, Windows 4.0 (NT 4.0, 98) in its header and no instruction past
 # the i486 anywhere in its code, and no .eh_frame, which nothing in it
@@ -11,7 +11,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 set(ENV{LC_ALL} C)  # objdump's headings in English, whoever builds
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/check-i486.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check-i486.cmake)
 
 set(faults "")
 
@@ -63,7 +63,7 @@ if(I486)
 endif()
 
 # The import tables: "DLL Name: X" and then a line for each function.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/imports.txt allowlist REGEX "^[^#]")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/exe-imports.txt allowlist REGEX "^[^#]")
 set(allowed "")
 foreach(line IN LISTS allowlist)
     if(line MATCHES "^([^ ]+) +([^ ]+)")
@@ -82,7 +82,7 @@ foreach(line IN LISTS header_lines)
         math(EXPR imports "${imports} + 1")
         list(APPEND seen "${dll} ${CMAKE_MATCH_1}")
         if(NOT "${dll} ${CMAKE_MATCH_1}" IN_LIST allowed)
-            string(APPEND faults "\n  imports ${dll} ${CMAKE_MATCH_1}, which imports.txt does not allow")
+            string(APPEND faults "\n  imports ${dll} ${CMAKE_MATCH_1}, which exe-imports.txt does not allow")
         endif()
     elseif(line MATCHES "^$|^The Function Table|^There is")
         set(dll "")
@@ -93,7 +93,7 @@ if(imports EQUAL 0)
 endif()
 foreach(import IN LISTS allowed)
     if(NOT import IN_LIST seen)
-        string(APPEND faults "\n  does not import ${import}, which imports.txt lists")
+        string(APPEND faults "\n  does not import ${import}, which exe-imports.txt lists")
     endif()
 endforeach()
 
