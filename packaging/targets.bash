@@ -2,6 +2,7 @@
 # packaging/targets in order, the values of the columns that it names, by
 # their names in the header row, one tab between two.  (TARGETS names
 # another table.)
+quolm_targets_table=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/targets
 targets() {
     awk -F '  +' -v want="$*" '
         /^#/ || !NF { next }
@@ -19,5 +20,5 @@ targets() {
             for (j = 2; j <= n; j++) line = line "\t" $at[names[j]]
             print line
         }
-    ' "${TARGETS:-$(dirname "${BASH_SOURCE[0]}")/targets}"
+    ' "${TARGETS:-$quolm_targets_table}"
 }

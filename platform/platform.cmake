@@ -1,8 +1,8 @@
 # The one place that chooses the platform, included by the top CMakeLists.
 #
 # This build's row of packaging/targets, found by system and processor,
-# gives QUOLM_TARGET_PRESET, _TRIPLET, _DEB, _RPM, _ARCHIVE, _EMULATOR, _OLDEST
-# and _FILE, each from the column of that name, unset where it is '-' (a
+# gives QUOLM_TARGET_PRESET, _TRIPLET, _DEB, _RPM, _ARCHIVE, _EMULATOR, _OLDEST,
+# _BYTES and _FILE, each from the column of that name, unset where it is '-' (a
 # build for a processor with no row still builds, and its packages get
 # CPack's own names).  Then the system's own folder, platform/SYSTEM/,
 # holds what the program is built from there: its platform.cmake says how
@@ -20,7 +20,7 @@ quolm_read_targets()
 foreach(preset IN LISTS QUOLM_TARGETS)
     if(QUOLM_TARGET_${preset}_system STREQUAL CMAKE_SYSTEM_NAME
        AND QUOLM_TARGET_${preset}_processor STREQUAL CMAKE_SYSTEM_PROCESSOR)
-        foreach(column IN ITEMS preset triplet deb rpm archive emulator oldest file)
+        foreach(column IN ITEMS preset triplet deb rpm archive emulator oldest bytes file)
             string(TOUPPER ${column} field)
             if(NOT QUOLM_TARGET_${preset}_${column} STREQUAL "-")
                 set(QUOLM_TARGET_${field} "${QUOLM_TARGET_${preset}_${column}}")

@@ -10,6 +10,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,7 +63,7 @@ struct Child::Impl {
     int out = -1;
     int err = -1;
     bool reaped = false;
-    bool own_group = false;  // a new session: the whole group is ended with it
+    bool own_group = false;  // a group of its own, which is ended with it
     int status = 0;
     rusage usage{};
     Clock::time_point start;
@@ -145,12 +148,23 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
-    std::vector<char*> envp;
+    std::vector<std::string> entries;
     if (options.own_environment) {
-        for (const auto& e : options.environment)
-            envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
+        entries = options.environment;
+    } else {
+        for (char** e = environ; *e != nullptr; ++e)
+            entries.emplace_back(*e);
     }
+#ifdef QUOLM_SANITIZED
+    // LeakSanitizer's tracer at the exit would be stopped and continued by
+    // the signals that the tests send, and could spin for minutes; Quolm
+    // allocates nothing, and the fuzzer covers the reading.
+    entries.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
+    std::vector<char*> envp;
+    for (auto& e : entries)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     int out[2] = {-1, -1};
     int err[2] = {-1, -1};
@@ -171,8 +185,17 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         // Only async-signal-safe calls from here to execve.
         if (!options.directory.empty() && chdir(options.directory.c_str()) != 0)
             _exit(126);
+        // A group of its own, and so never part of the test's: a stopped
+        // child in a group that became orphaned would get SIGHUP from the
+        // kernel, and a terminal's signals meant for the test would reach
+        // it.  It dies with the test (Linux), since it may never end alone.
         if (options.new_session)
             setsid();
+        else
+            setpgid(0, 0);
+#ifdef __linux__
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
         // A caller that ignores a signal hands that on through exec (a
         // background job in a script ignores SIGINT): give the program the
         // defaults that its users' shells give it.
@@ -197,11 +220,12 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         // As a shell starts it: with nothing open beyond the three streams,
         // whatever the test harness holds.
         close_range(3, ~0U, 0);
-        execve(argv[0], argv.data(), options.own_environment ? envp.data() : environ);
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    setpgid(pid, pid);  // as the child does: either may come first
     impl_->pid = pid;
-    impl_->own_group = options.new_session;
+    impl_->own_group = true;
     if (!options.closed_streams) {
         close(out[1]);
         close(err[1]);

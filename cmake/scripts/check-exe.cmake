@@ -1,4 +1,4 @@
-# cmake -DEXE=Quolm.exe -DOBJDUMP=objdump -DVERSION=1.0.0 [-DSTRIP=strip] [-DI486=ON]
+# cmake -DEXE=Quolm.exe -DOBJDUMP=objdump -DVERSION=1.0.0 [-DSTRIP=strip] [-DI486=ON] [-DLIMIT=bytes]
 #       -P check-exe.cmake
 #
 # Checks a Quolm.exe as it ships: a console program that imports exactly
@@ -7,7 +7,8 @@
 # Windows, Windows 4.0 (NT 4.0, 98) in its header and no instruction past
 # the i486 anywhere in its code, and no .eh_frame, which nothing in it
 # needs.  With STRIP, checks EXE as linked, which has no time stamp, and
-# then a stripped copy of it, as the zip holds it.
+# then a stripped copy of it, as the zip holds it.  With LIMIT, the file as
+# it ships takes at most LIMIT bytes.
 
 cmake_minimum_required(VERSION 3.25)
 set(ENV{LC_ALL} C)  # objdump's headings in English, whoever builds
@@ -46,6 +47,10 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} -p failed on ${EXE}")
 endif()
 
+file(SIZE ${EXE} size)
+if(LIMIT AND size GREATER LIMIT)
+    string(APPEND faults "\n  ${size} bytes as shipped, over the limit of ${LIMIT}")
+endif()
 if(NOT header MATCHES "\nSubsystem[ \t]+00000003")
     string(APPEND faults "\n  not a console program")
 endif()

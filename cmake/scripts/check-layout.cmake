@@ -1,11 +1,11 @@
-# cmake -DREADELF=readelf -DSTRIP=strip -DFILE=Quolm [-DMUSL=ON -DMAP=Quolm.map -DLIMIT=bytes]
+# cmake -DREADELF=readelf -DSTRIP=strip -DFILE=Quolm [-DMUSL=ON -DMAP=Quolm.map [-DLIMIT=bytes]]
 #       -P check-layout.cmake
 #
 # Checks the Linux program's layout as linked: its code and constants in one
-# segment and its data in another, no segment for the code alone.  With
-# MUSL, also what musl's start-up makes possible: no RELRO, no unwind tables
-# from the program's own objects (its link map says), and at most LIMIT
-# bytes once stripped.
+# segment and its data in another, no segment for the code alone, and no
+# .comment.  With MUSL, also what musl's start-up makes possible: no RELRO,
+# no unwind tables from the program's own objects (its link map says), and,
+# where LIMIT is given, at most LIMIT bytes once stripped.
 cmake_minimum_required(VERSION 3.25)
 set(ENV{LC_ALL} C)
 
@@ -31,6 +31,11 @@ if(NOT count EQUAL 2 OR NOT code EQUAL 1)
     string(APPEND faults "\n  ${count} loaded segments, ${code} of them code: not one for code and constants and one for data")
 endif()
 
+listing(-SW sections)
+if(sections MATCHES "\\] \\.comment ")
+    string(APPEND faults "\n  a .comment section, the compilers' version strings")
+endif()
+
 if(MUSL)
     if(segments MATCHES "GNU_RELRO")
         string(APPEND faults "\n  a RELRO segment, which musl's static start-up never applies")
@@ -50,7 +55,7 @@ if(MUSL)
     endif()
     file(SIZE ${stripped} size)
     file(REMOVE ${stripped})
-    if(size GREATER LIMIT)
+    if(LIMIT AND size GREATER LIMIT)
         string(APPEND faults "\n  ${size} bytes stripped, over the limit of ${LIMIT}")
     endif()
 endif()
