@@ -159,7 +159,17 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
     // LeakSanitizer's tracer at the exit would be stopped and continued by
     // the signals that the tests send, and could spin for minutes; Quolm
     // allocates nothing, and the fuzzer covers the reading.
-    entries.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    // The caller's own options stay, with that one after them, which wins.
+    std::string asan = "ASAN_OPTIONS=";
+    for (auto e = entries.begin(); e != entries.end();) {
+        if (e->rfind(asan, 0) == 0) {
+            asan = *e + ":";
+            e = entries.erase(e);
+        } else {
+            ++e;
+        }
+    }
+    entries.push_back(asan + "detect_leaks=0");
 #endif
     std::vector<char*> envp;
     for (auto& e : entries)
