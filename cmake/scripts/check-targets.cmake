@@ -1,9 +1,11 @@
-# cmake -DOUT=dir -P check-targets.cmake
+# cmake -DOUT=dir [-DTABLE=targets] -P check-targets.cmake
 #
-# Checks what must agree with packaging/targets: CMakePresets.json is what
-# write-presets.cmake writes from it, each row's toolchain file is there
-# (the host's, default, has none), and the list of where Quolm runs in
-# BUILDING.md names each row's preset.  And that every reader of the table
+# Checks what must agree with packaging/targets (or TABLE, as a fixture
+# gives another): CMakePresets.json is what write-presets.cmake writes from
+# it, each row's toolchain file is there (the host's, default, has none),
+# the list of where Quolm runs in BUILDING.md names each row's preset, and
+# each 32-bit x86 row names the i486 as its oldest processor, which the
+# README promises and the i486 checks take from there.  And that every reader of the table
 # reads its columns by name: with the columns in the reverse order (OUT/
 # targets), CMake's reader gives every value as before, write-presets.cmake
 # the same presets, and the readers of bash (packaging/targets.bash) and
@@ -11,8 +13,12 @@
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 set(faults "")
+if(NOT TABLE)
+    set(TABLE ${top}/packaging/targets)
+endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${OUT}/CMakePresets.json -P ${CMAKE_CURRENT_LIST_DIR}/write-presets.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${OUT}/CMakePresets.json -DTABLE=${TABLE}
+        -P ${CMAKE_CURRENT_LIST_DIR}/write-presets.cmake
     COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${OUT}/CMakePresets.json written)
 file(READ ${top}/CMakePresets.json committed)
@@ -31,9 +37,12 @@ if(end GREATER -1)
 endif()
 list(APPEND CMAKE_MODULE_PATH ${top}/cmake/modules)
 include(targets)
-quolm_read_targets()
+quolm_read_targets(TABLE ${TABLE})
 foreach(preset IN LISTS QUOLM_TARGETS)
     set(triplet ${QUOLM_TARGET_${preset}_triplet})
+    if(triplet MATCHES "^i[3-6]86-" AND NOT QUOLM_TARGET_${preset}_oldest STREQUAL "486")
+        string(APPEND faults "\n  ${preset}: a 32-bit x86 target whose oldest processor is not the 486")
+    endif()
     if(NOT preset STREQUAL "default" AND NOT EXISTS ${top}/cmake/toolchains/${triplet}.cmake)
         string(APPEND faults "\n  ${preset}: no cmake/toolchains/${triplet}.cmake")
     endif()
@@ -44,7 +53,7 @@ foreach(preset IN LISTS QUOLM_TARGETS)
 endforeach()
 
 # The table with its columns in the reverse order.
-file(STRINGS ${top}/packaging/targets lines)
+file(STRINGS ${TABLE} lines)
 set(reordered "")
 foreach(line IN LISTS lines)
     if(NOT line MATCHES "^#" AND NOT line STREQUAL "")
@@ -83,7 +92,7 @@ if(NOT reordered_presets STREQUAL committed)
 endif()
 
 list(JOIN columns " " names)
-foreach(table IN ITEMS ${top}/packaging/targets ${OUT}/targets)
+foreach(table IN ITEMS ${TABLE} ${OUT}/targets)
     execute_process(COMMAND env TARGETS=${table} bash -c "source \"$0\" && targets ${names}" ${top}/packaging/targets.bash
         OUTPUT_VARIABLE bash_rows RESULT_VARIABLE status)
     if(NOT status EQUAL 0 OR bash_rows STREQUAL "")
@@ -106,5 +115,5 @@ if(NOT first STREQUAL second)
 endif()
 
 if(faults)
-    message(FATAL_ERROR "packaging/targets:${faults}")
+    message(FATAL_ERROR "${TABLE}:${faults}")
 endif()
