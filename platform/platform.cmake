@@ -50,10 +50,13 @@ include(${QUOLM_PLATFORM}/platform.cmake)
 # platform names the archives that the link may take members from
 # (QUOLM_ARCHIVES) and, where it matters, the sections that no input may
 # bring (QUOLM_FORBIDDEN_SECTIONS).  A dynamic build takes no archive
-# members to check.
-function(quolm_check_link target)
+# members to check.  quolm_link_check(target out) has the target's link
+# write its map and gives the command that checks it, or nothing, which
+# the tests also run on a link made to fail it.
+function(quolm_link_check target out)
     get_target_property(archives quolm_runtime QUOLM_ARCHIVES)
     get_target_property(sections quolm_runtime QUOLM_FORBIDDEN_SECTIONS)
+    set(${out} "" PARENT_SCOPE)
     if(archives)
         set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
         target_link_options(${target} PRIVATE -Wl,-Map=${map})
@@ -65,8 +68,12 @@ function(quolm_check_link target)
         if(sections)
             list(APPEND check -DFORBIDDEN_SECTIONS=${sections})
         endif()
-        add_custom_command(TARGET ${target} POST_BUILD
-            COMMAND ${CMAKE_COMMAND} ${check} -P ${QUOLM_SCRIPTS}/check-link-map.cmake
-            VERBATIM)
+        set(${out} ${CMAKE_COMMAND} ${check} -P ${QUOLM_SCRIPTS}/check-link-map.cmake PARENT_SCOPE)
+    endif()
+endfunction()
+function(quolm_check_link target)
+    quolm_link_check(${target} check)
+    if(check)
+        add_custom_command(TARGET ${target} POST_BUILD COMMAND ${check} VERBATIM)
     endif()
 endfunction()

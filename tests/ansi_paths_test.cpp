@@ -2,7 +2,8 @@
 // it takes on Windows 95, 98 and Me, and where msvcrt.dll is older than
 // __wgetmainargs.  Each way is a pair of copies of Quolm.exe and the reading
 // probe that the test prefix sets up (tests/CMakeLists.txt): run as on
-// Windows 98, or beside a stand-in msvcrt.dll that has no __wgetmainargs.
+// Windows 98, or beside a stand-in msvcrt.dll that has no __wgetmainargs,
+// or one whose __wgetmainargs gives no vector.
 // Either way, every row of the reading table in plain ASCII is read as on
 // the NT way, the count of arguments still counts, and wildcards stay as
 // they stand.
@@ -34,6 +35,7 @@ struct Way {
 const Way ways[] = {
     {"windows_98", "Quolm98", "reading_probe98"},
     {"old_msvcrt", "old-msvcrt/QuolmOld", "old-msvcrt/reading_probe_old"},
+    {"failing_wgetmainargs", "failing-msvcrt/QuolmFail", "failing-msvcrt/reading_probe_fail"},
 };
 
 std::vector<ReadingCase> ascii_rows()

@@ -1,6 +1,7 @@
-/* answer_waits ERRNO PROGRAM [ARG...]: runs PROGRAM under a seccomp filter
- * that answers every wait (nanosleep, clock_nanosleep, pause, ppoll) with
- * ERRNO at once, as a sandbox can, and lets every other call through.
+/* answer_waits ERRNO WAITS PROGRAM [ARG...]: runs PROGRAM under a seccomp
+ * filter that answers its waits with ERRNO at once, as a sandbox can, and
+ * lets every other call through.  WAITS is "all" (nanosleep,
+ * clock_nanosleep, pause, ppoll) or "pause" (pause and ppoll alone).
  * Exits 125 where it has no filter for this processor. */
 
 #define _GNU_SOURCE /* syscall numbers beside strict C11 */
@@ -26,7 +27,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3)
+    if (argc < 4)
         return 124;
 #ifndef ARCH
     (void)argv;
@@ -41,20 +42,29 @@ int main(int argc, char* argv[])
     for (size_t i = 0; i < sizeof errnos / sizeof errnos[0]; ++i)
         if (strcmp(argv[1], errnos[i].name) == 0)
             error = errnos[i].number;
-    if (error < 0)
+    const int all = strcmp(argv[2], "all") == 0;
+    if (error < 0 || (!all && strcmp(argv[2], "pause") != 0))
         return 124;
 
+    /* The endless waits first, then the timed ones. */
     const unsigned waits[] = {
-        __NR_nanosleep, __NR_clock_nanosleep, __NR_pause,
-#ifdef __NR_clock_nanosleep_time64
-        __NR_clock_nanosleep_time64,
-#endif
+        __NR_pause,
 #ifdef __NR_ppoll
         __NR_ppoll,
 #endif
+        __NR_nanosleep, __NR_clock_nanosleep,
+#ifdef __NR_clock_nanosleep_time64
+        __NR_clock_nanosleep_time64,
+#endif
     };
-    enum { count = sizeof waits / sizeof waits[0] };
-    struct sock_filter program[5 + 2 * count];
+#ifdef __NR_ppoll
+    const size_t endless = 2;
+#else
+    const size_t endless = 1;
+#endif
+    enum { most = sizeof waits / sizeof waits[0] };
+    const size_t count = all ? most : endless;
+    struct sock_filter program[5 + 2 * most];
     size_t n = 0;
     program[n++] = (struct sock_filter)BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch));
     program[n++] = (struct sock_filter)BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ARCH, 1, 0);
@@ -72,7 +82,7 @@ int main(int argc, char* argv[])
         perror("answer_waits: seccomp");
         return 125;
     }
-    execv(argv[2], argv + 2);
+    execv(argv[3], argv + 3);
     perror("answer_waits: execv");
     return 127;
 #endif

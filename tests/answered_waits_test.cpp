@@ -22,11 +22,23 @@ TEST_P(AnsweredWaits, EndTheRunWithStatus2WithoutASpin)
         GTEST_SKIP() << "under an emulator the filter would answer the emulator's own waits";
     for (const std::string argument : {"500", "-1"}) {
         SCOPED_TRACE("argument " + argument);
-        const Ending e = run(built("answer_waits"), {GetParam(), program("Quolm"), argument}, bounds().prompt);
+        const Ending e = run(built("answer_waits"), {GetParam(), "all", program("Quolm"), argument}, bounds().prompt);
         if (e.exited && e.code == 125)
             GTEST_SKIP() << "no seccomp filter here: " << e.errors;
         expect_prompt(e, 2);
     }
+}
+
+TEST(AnsweredWaits, RefusedPauseWithoutEndEndsAtOnceWithStatus2)
+{
+    // The pause without end refused, the timed waits allowed: a Quolm that
+    // went on to a timed wait for the longest delay would wait 49 days.
+    if (emulated())
+        GTEST_SKIP() << "under an emulator the filter would answer the emulator's own waits";
+    const Ending e = run(built("answer_waits"), {"EPERM", "pause", program("Quolm"), "-1"}, bounds().prompt);
+    if (e.exited && e.code == 125)
+        GTEST_SKIP() << "no seccomp filter here: " << e.errors;
+    expect_prompt(e, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seccomp, AnsweredWaits,
