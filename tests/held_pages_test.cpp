@@ -13,6 +13,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child.h"
@@ -62,9 +63,14 @@ TEST(HeldPause, KeepsOnlyItsOwnPages)
     char own[PATH_MAX];
     ASSERT_NE(realpath(program("Quolm").c_str(), own), nullptr) << program("Quolm");
 
-    for (const char* delay : {"-1", "100000"}) {
-        SCOPED_TRACE(std::string("Quolm ") + delay);
-        Child quolm(program("Quolm"), {delay});
+    // With the test's environment, and with none: the start-up finds the
+    // auxiliary vector past the environment, however long that is.
+    Options none;
+    none.own_environment = true;
+    for (const auto& [delay, options] : {std::pair<const char*, Options>{"-1", {}},
+                                          {"100000", {}}, {"-1", none}}) {
+        SCOPED_TRACE(std::string("Quolm ") + delay + (options.own_environment ? ", no environment" : ""));
+        Child quolm(program("Quolm"), {delay}, options);
         await_wait(static_cast<pid_t>(quolm.id()), own);
         const std::vector<Mapping> mappings = mappings_of(quolm.id());
         EXPECT_FALSE(mappings.empty());
