@@ -34,7 +34,9 @@ if(STRIP)
         string(APPEND faults "\n  as linked, it has a time stamp (${stamp})")
     endif()
 
-    set(stripped ${EXE}.check.exe)
+    # A name of this run's own: another check may strip the same file at once.
+    string(RANDOM LENGTH 8 run)
+    set(stripped ${EXE}.check-${run}.exe)
     execute_process(COMMAND ${STRIP} -o ${stripped} ${EXE} RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${STRIP} failed on ${EXE}")
