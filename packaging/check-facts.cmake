@@ -1,4 +1,4 @@
-# cmake -DTOP=source [-DSPEC=file] [-DPKGBUILD=file] [-DCONTROL=file]
+# cmake -DTOP=source [-DRPM_RECIPE=file] [-DPKGBUILD=file] [-DCONTROL=file]
 #       [-DDEBIAN_CHANGELOG=file] [-DCHANGELOG=file] -P check-facts.cmake
 #
 # Fails unless every recipe states the package facts (packaging/facts) as
@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 list(APPEND CMAKE_MODULE_PATH ${TOP}/cmake/modules)
 include(package-facts)
 quolm_read_facts()
-foreach(file IN ITEMS SPEC:quolm.spec PKGBUILD:arch/PKGBUILD CONTROL:debian/control
+foreach(file IN ITEMS RPM_RECIPE:quolm.spec PKGBUILD:arch/PKGBUILD CONTROL:debian/control
                       DEBIAN_CHANGELOG:debian/changelog CHANGELOG:changelog)
     string(REPLACE ":" ";" file ${file})
     list(GET file 0 name)
@@ -41,19 +41,19 @@ foreach(line IN LISTS description)
     list(APPEND debian_description " ${line}")
 endforeach()
 
-holds(${SPEC} "Name:           ${n}" "Version:        ${v}" "Summary:        ${QUOLM_FACT_SUMMARY}"
+holds(${RPM_RECIPE} "Name:           ${n}" "Version:        ${v}" "Summary:        ${QUOLM_FACT_SUMMARY}"
     "License:        ${QUOLM_FACT_LICENSE}" "URL:            ${QUOLM_FACT_HOMEPAGE}")
 # The description, and the newest changelog entry, each right after its heading.
-file(READ ${SPEC} spec)
+file(READ ${RPM_RECIPE} rpm_recipe)
 string(REPLACE ";" "\n" text "${description}")
-string(FIND "${spec}" "%description\n${text}\n\n" at)
+string(FIND "${rpm_recipe}" "%description\n${text}\n\n" at)
 if(at EQUAL -1)
-    string(APPEND faults "\n  ${SPEC}: %description is not the facts' description")
+    string(APPEND faults "\n  ${RPM_RECIPE}: %description is not the facts' description")
 endif()
-if(NOT spec MATCHES "%changelog\n\\* [A-Z][a-z][a-z] [A-Z][a-z][a-z] [0-9][0-9] [0-9]+ ([^\n]*) - ([^\n]*)-1\n")
-    string(APPEND faults "\n  ${SPEC}: %changelog has no entry first")
+if(NOT rpm_recipe MATCHES "%changelog\n\\* [A-Z][a-z][a-z] [A-Z][a-z][a-z] [0-9][0-9] [0-9]+ ([^\n]*) - ([^\n]*)-1\n")
+    string(APPEND faults "\n  ${RPM_RECIPE}: %changelog has no entry first")
 elseif(NOT CMAKE_MATCH_1 STREQUAL who OR NOT CMAKE_MATCH_2 STREQUAL v)
-    string(APPEND faults "\n  ${SPEC}: its newest %changelog entry is ${CMAKE_MATCH_1}'s for ${CMAKE_MATCH_2}")
+    string(APPEND faults "\n  ${RPM_RECIPE}: its newest %changelog entry is ${CMAKE_MATCH_1}'s for ${CMAKE_MATCH_2}")
 endif()
 
 holds(${PKGBUILD} "pkgname=${n}" "pkgver=${v}" "pkgdesc='${QUOLM_FACT_SUMMARY}'"
