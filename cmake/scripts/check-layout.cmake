@@ -40,12 +40,24 @@ if(MUSL)
     if(segments MATCHES "GNU_RELRO")
         string(APPEND faults "\n  a RELRO segment, which musl's static start-up never applies")
     endif()
-    # The link map's .eh_frame inputs from the program's own objects: none.
-    # (What the compiler's own start-up files bring is theirs.)
-    file(STRINGS ${MAP} inputs REGEX "^ \\.eh_frame +0x[0-9a-f]+ +0x[0-9a-f]+ .*CMakeFiles/")
-    foreach(input IN LISTS inputs)
-        if(input MATCHES "^ \\.eh_frame +0x[0-9a-f]+ +0x0*[1-9a-f][0-9a-f]* +(.*)$")
-            string(APPEND faults "\n  unwind tables from ${CMAKE_MATCH_1}")
+    # The link map's unwind tables from the program's own objects: none.
+    # They are .eh_frame, or on 32-bit ARM .ARM.exidx, whose input sections
+    # take a function's name, and with it a line of their own before the
+    # address and size.  (What the compiler's own start-up files bring is
+    # theirs.)
+    file(STRINGS ${MAP} lines)
+    set(section "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ (\\.[^ ]+)$")
+            set(section "${CMAKE_MATCH_1}")
+            continue()
+        endif()
+        if(section AND line MATCHES "^ +0x")
+            set(line " ${section}${line}")
+        endif()
+        set(section "")
+        if(line MATCHES "^ (\\.eh_frame|\\.ARM\\.exidx[^ ]*) +0x[0-9a-f]+ +0x0*[1-9a-f][0-9a-f]* +([^ ]*CMakeFiles/.*)$")
+            string(APPEND faults "\n  unwind tables from ${CMAKE_MATCH_2}")
         endif()
     endforeach()
     # A name of this run's own: another check may strip the same file at once.
