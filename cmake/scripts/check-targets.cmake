@@ -1,11 +1,13 @@
-# cmake -DOUT=dir [-DTABLE=targets] -P check-targets.cmake
+# cmake -DOUT=dir [-DTABLE=targets] [-DCHANGELOG=changelog] -P check-targets.cmake
 #
 # Checks what must agree with packaging/targets (or TABLE, as a fixture
 # gives another): CMakePresets.json is what write-presets.cmake writes from
 # it, each row's toolchain file is there (the host's, default, has none),
-# the list of where Quolm runs in BUILDING.md names each row's preset, and
-# each 32-bit x86 row names the i486 as its oldest processor, which the
-# README promises and the i486 checks take from there.  And that every reader of the table
+# the list of where Quolm runs in BUILDING.md names each row's preset, the
+# newest entry of packaging/changelog (or CHANGELOG) names each Linux row's
+# architecture as Debian names it, and each 32-bit x86 row names the i486
+# as its oldest processor, which the README promises and the i486 checks
+# take from there.  And that every reader of the table
 # reads its columns by name: with the columns in the reverse order (OUT/
 # targets), CMake's reader gives every value as before, write-presets.cmake
 # the same presets, and the readers of bash (packaging/targets.bash) and
@@ -35,6 +37,14 @@ string(FIND "${section}" "\n## " end)
 if(end GREATER -1)
     string(SUBSTRING "${section}" 0 ${end} section)
 endif()
+# The changelog's newest entry: up to its trailer.
+if(NOT CHANGELOG)
+    set(CHANGELOG ${top}/packaging/changelog)
+endif()
+file(READ ${CHANGELOG} changelog)
+string(FIND "${changelog}" "\n -- " end)
+string(SUBSTRING "${changelog}" 0 ${end} newest)
+string(REGEX REPLACE "[ \n(),]+" ";" newest_words "${newest}")
 list(APPEND CMAKE_MODULE_PATH ${top}/cmake/modules)
 include(targets)
 quolm_read_targets(TABLE ${TABLE})
@@ -49,6 +59,9 @@ foreach(preset IN LISTS QUOLM_TARGETS)
     string(FIND "${section}" "`${preset}`" at)
     if(at EQUAL -1)
         string(APPEND faults "\n  ${preset}: not in the list of where Quolm runs in BUILDING.md")
+    endif()
+    if(QUOLM_TARGET_${preset}_system STREQUAL "Linux" AND NOT QUOLM_TARGET_${preset}_deb IN_LIST newest_words)
+        string(APPEND faults "\n  ${preset}: ${QUOLM_TARGET_${preset}_deb} is not in the newest entry of ${CHANGELOG}")
     endif()
 endforeach()
 
