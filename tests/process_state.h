@@ -38,12 +38,12 @@ inline std::string exe_of(pid_t pid)
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
-// Waits, within the limit of a run that makes no pause, until the process
-// sleeps in the kernel: it has reached its wait.  Where `exe` is named, as
-// that program, not as a fork still before its execve.
-inline void await_wait(pid_t pid, const std::string& exe = "")
+// Waits, within the limit of a run that makes no pause (or `limit`), until
+// the process sleeps in the kernel: it has reached its wait.  Where `exe` is
+// named, as that program, not as a fork still before its execve.
+inline void await_wait(pid_t pid, const std::string& exe = "", milliseconds limit = bounds().prompt)
 {
-    const auto deadline = Clock::now() + bounds().prompt;
+    const auto deadline = Clock::now() + limit;
     while ((!exe.empty() && exe_of(pid) != exe) || state_of(pid) != 'S') {
         ASSERT_LT(Clock::now(), deadline) << "it never waited";
         std::this_thread::sleep_for(milliseconds(1));

@@ -39,6 +39,12 @@ enum class Then {
 
 const std::regex call(R"(^\d+ +(\w+\(.*)$)");
 
+// What strace itself may add to a run: its start and its stop at every
+// call, which a loaded machine slows far beyond what a run's own bounds
+// allow.  These runs hold the calls, not the time; one that never ended
+// still fails.
+const milliseconds tracing(5000);
+
 // glibc's nanosleep is the kernel's clock_nanosleep on the realtime clock,
 // relative: the same wait, written as musl's.
 std::string as_nanosleep(std::string text)
@@ -89,7 +95,7 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
         // has returned.
         const std::regex started(R"(^(\d+) +execve\(.*\) = 0$)");
         pid_t pid = 0;
-        const auto deadline = Clock::now() + bounds().prompt;
+        const auto deadline = Clock::now() + bounds().prompt + tracing;
         while (pid == 0 && Clock::now() < deadline) {
             const auto lines = lines_of(log);
             std::smatch m;
@@ -100,20 +106,20 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
         }
         EXPECT_NE(pid, 0) << "strace wrote nothing";
         if (pid != 0) {
-            await_wait(pid);
+            await_wait(pid, "", bounds().prompt + tracing);
             if (then == Then::stop_continue || then == Then::stop_continue_end) {
                 kill(pid, SIGSTOP);
                 std::this_thread::sleep_for(milliseconds(50));
                 kill(pid, SIGCONT);
                 if (then == Then::stop_continue_end)
-                    await_wait(pid);
+                    await_wait(pid, "", bounds().prompt + tracing);
             }
             if (then == Then::end || then == Then::stop_continue_end)
                 kill(pid, SIGTERM);
         }
     }
-    const milliseconds limit = then == Then::nothing || then == Then::stop_continue
-                                   ? pause_limit(delay) : bounds().prompt;
+    const milliseconds limit = tracing + (then == Then::nothing || then == Then::stop_continue
+                                              ? pause_limit(delay) : bounds().prompt);
     t.ending = strace.ending(limit);
     EXPECT_TRUE(t.ending.in_time) << "still running after " << ms(limit) << " ms";
     for (const std::string& line : lines_of(log)) {
