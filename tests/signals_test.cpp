@@ -36,12 +36,15 @@ TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
     }
 }
 
-// A 2000 ms pause stopped 300 ms in and continued a while later ends at its
-// first deadline, or at once where that has passed while it was stopped: a
-// pause that started over on continuing, or went on with the 1700 ms left at
-// the stop, would end at least that much later.
+// A pause stopped 300 ms in and continued a while later ends at its first
+// deadline, or at once where that has passed while it was stopped: a pause
+// that started over on continuing, or went on with what was left at the
+// stop, would end at least that much after the continue.  Where the
+// deadline has passed, what is left at the stop is more than a late run's
+// bound under an emulator, so that a slow one is not taken for that fault.
 struct StopRow {
     const char* name;
+    milliseconds delay;
     milliseconds stopped;
 };
 
@@ -49,28 +52,28 @@ class StopAndContinue : public testing::TestWithParam<StopRow> {};
 
 TEST_P(StopAndContinue, KeepTheFirstDeadline)
 {
-    const milliseconds delay(2000), stop_at(300);
-    Child child(program("Quolm"), {"2000"});
+    const milliseconds delay = GetParam().delay, stop_at(300);
+    Child child(program("Quolm"), {std::to_string(delay.count())});
     std::this_thread::sleep_for(stop_at);
     child.signal(SIGSTOP);
     std::this_thread::sleep_for(GetParam().stopped);
     EXPECT_FALSE(child.ended_within(milliseconds(0))) << "it ended while stopped";
     const auto continued = Clock::now();
     child.signal(SIGCONT);
-    const milliseconds deadline_left =
-        std::max(milliseconds(0), delay - stop_at - GetParam().stopped);
+    const milliseconds deadline_left = std::max(milliseconds(0), delay - stop_at - GetParam().stopped);
+    const milliseconds left_at_stop = delay - stop_at;
     const Ending e = child.ending(deadline_left + bounds().late);
     expect_ended_in_time(e, deadline_left + bounds().late);
     EXPECT_EQ(e.code, 0);
     EXPECT_GE(ms(e.elapsed), ms(delay - bounds().early)) << "ended early";
-    EXPECT_LT(ms(Clock::now() - continued), 1700) << "the pause went on after the continue";
+    EXPECT_LT(ms(Clock::now() - continued), ms(left_at_stop)) << "the pause went on after the continue";
     EXPECT_EQ(e.output, "");
     EXPECT_EQ(e.errors, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopAndContinue,
-    testing::Values(StopRow{"before_the_deadline", milliseconds(700)},
-                    StopRow{"past_the_deadline", milliseconds(2700)}),
+    testing::Values(StopRow{"before_the_deadline", milliseconds(2000), milliseconds(700)},
+                    StopRow{"past_the_deadline", milliseconds(3000), milliseconds(3000)}),
     [](const testing::TestParamInfo<StopRow>& info) { return std::string(info.param.name); });
 
 TEST(Signals, BlockedOnesWaitUntilThePauseHasEnded)
