@@ -169,11 +169,24 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
     // tests are written in; a byte that is no UTF-8 becomes U+FFFD.
     std::wstring wide_line = wide(line);
     const std::wstring wide_directory = wide(options.directory);
-    impl_->start = Clock::now();
-    if (!CreateProcessW(nullptr, &wide_line[0], nullptr, nullptr, TRUE, 0, nullptr,
-                        options.directory.empty() ? nullptr : wide_directory.c_str(), &startup,
-                        &impl_->process))
-        throw std::runtime_error("CreateProcess failed for " + line);
+    // Wine's CreateProcess has been seen to fail now and then on a loaded
+    // machine, with no fault of the program's: it is tried three times, a
+    // moment apart, before the test fails, saying why.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            Sleep(100);
+        impl_->start = Clock::now();
+        if (CreateProcessW(nullptr, &wide_line[0], nullptr, nullptr, TRUE, 0, nullptr,
+                           options.directory.empty() ? nullptr : wide_directory.c_str(), &startup,
+                           &impl_->process)) {
+            error = 0;
+            break;
+        }
+        error = GetLastError();
+    }
+    if (error != 0)
+        throw std::runtime_error("CreateProcess failed (error " + std::to_string(error) + ") for " + line);
     for (HANDLE h : {null, out_write, err_write})
         if (h != nullptr)
             CloseHandle(h);
