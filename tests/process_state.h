@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <limits.h>
 #include <sys/types.h>
@@ -27,6 +29,27 @@ inline char state_of(pid_t pid)
     std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const auto close = all.rfind(')');
     return close == std::string::npos || close + 2 >= all.size() ? 0 : all[close + 2];
+}
+
+// The processes whose parent it is, zombies included, as this test's /proc
+// numbers them.
+inline std::vector<pid_t> children_of(pid_t pid)
+{
+    std::vector<pid_t> children;
+    DIR* proc = opendir("/proc");
+    while (dirent* entry = proc ? readdir(proc) : nullptr) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+            continue;
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // pid (name) state ppid ...: the name may hold anything, ')' too.
+        const auto close = all.rfind(')');
+        if (close != std::string::npos && close + 4 < all.size() && std::stol(all.substr(close + 4)) == pid)
+            children.push_back(static_cast<pid_t>(std::stol(entry->d_name)));
+    }
+    if (proc)
+        closedir(proc);
+    return children;
 }
 
 // The program that the process runs, as /proc/PID/exe names it, or empty

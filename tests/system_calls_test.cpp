@@ -4,13 +4,18 @@
 // exit, in that order; a stop and continue adds only the kernel's restart of
 // the wait.  On the static glibc build, whose start-up does more: the same
 // calls at the end, and before them nothing that opens, examines, reads or
-// writes a file, and no mapping.
+// writes a file, and no mapping.  As the first process of a PID namespace,
+// a pause adds a handler for each signal that ends a process, SIGCHLD
+// ignored and one reaping of children ended already, before the rest; runs
+// that make no pause add nothing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -59,6 +64,11 @@ std::string as_nanosleep(std::string text)
     return text;
 }
 
+bool begins(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
 std::vector<std::string> lines_of(const char* path)
 {
     std::vector<std::string> lines;
@@ -68,6 +78,31 @@ std::vector<std::string> lines_of(const char* path)
     return lines;
 }
 
+// strace's lines with each call whole: where another traced process made
+// a call meanwhile, strace splits one into "PID call(... <unfinished ...>"
+// and, later, "PID <... call resumed>...".
+std::vector<std::string> whole_calls(const std::vector<std::string>& lines)
+{
+    const std::string unfinished = " <unfinished ...>";
+    const std::regex resumed(R"(^(\d+) +<\.\.\. \w+ resumed>(.*)$)");
+    std::map<std::string, std::size_t> open;  // pid: its unfinished line
+    std::vector<std::string> whole;
+    for (const std::string& line : lines) {
+        std::smatch m;
+        if (std::regex_match(line, m, resumed) && open.count(m[1])) {
+            whole[open[m[1]]] += m[2];
+            open.erase(m[1]);
+        } else if (line.size() > unfinished.size() &&
+                   line.compare(line.size() - unfinished.size(), unfinished.size(), unfinished) == 0) {
+            open[line.substr(0, line.find(' '))] = whole.size();
+            whole.push_back(line.substr(0, line.size() - unfinished.size()));
+        } else {
+            whole.push_back(line);
+        }
+    }
+    return whole;
+}
+
 // Each system call that the program made, as strace wrote it (less the pid),
 // and how the run ended.
 struct Traced {
@@ -75,13 +110,17 @@ struct Traced {
     Ending ending;
 };
 
-Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds delay)
+// Where `first`, as the first process of a new PID namespace.
+Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds delay, bool first)
 {
     char log[] = "/tmp/quolm-strace-XXXXXX";
     const int fd = mkstemp(log);
     EXPECT_GE(fd, 0);
     close(fd);
-    std::vector<std::string> argv = {"-f", "-qq", "-o", log, program("Quolm")};
+    std::vector<std::string> argv = {"-f", "-qq", "-o", log};
+    if (first)
+        argv.push_back(built("first_process"));
+    argv.push_back(program("Quolm"));
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     // In a session of its own, so that the program goes with strace if it
     // has to be killed.
@@ -89,21 +128,26 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
     o.new_session = true;
     Child strace(QUOLM_STRACE, argv, o);
 
+    // The program's pid leads each of its lines, its execve's first, once
+    // that has returned; first_process's lines have another.
+    const std::string exec = "execve(\"" + program("Quolm") + "\", ";
+    const std::regex done(R"(\) += 0$)");
+    const auto pid_in = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const auto space = line.find(' ');
+            const auto at = line.find_first_not_of(' ', space);
+            if (space != std::string::npos && at != std::string::npos && line.compare(at, exec.size(), exec) == 0 &&
+                std::regex_search(line, done))
+                return static_cast<pid_t>(std::stol(line.substr(0, space)));
+        }
+        return pid_t(0);
+    };
     Traced t;
     if (then != Then::nothing) {
-        // The program's pid leads every line, its execve's first, once that
-        // has returned.
-        const std::regex started(R"(^(\d+) +execve\(.*\) = 0$)");
         pid_t pid = 0;
         const auto deadline = Clock::now() + bounds().prompt + tracing;
-        while (pid == 0 && Clock::now() < deadline) {
-            const auto lines = lines_of(log);
-            std::smatch m;
-            if (!lines.empty() && std::regex_match(lines[0], m, started))
-                pid = std::stoi(m[1]);
-            else
-                std::this_thread::sleep_for(milliseconds(1));
-        }
+        while ((pid = pid_in(whole_calls(lines_of(log)))) == 0 && Clock::now() < deadline)
+            std::this_thread::sleep_for(milliseconds(1));
         EXPECT_NE(pid, 0) << "strace wrote nothing";
         if (pid != 0) {
             await_wait(pid, "", bounds().prompt + tracing);
@@ -122,9 +166,12 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
                                               ? pause_limit(delay) : bounds().prompt);
     t.ending = strace.ending(limit);
     EXPECT_TRUE(t.ending.in_time) << "still running after " << ms(limit) << " ms";
-    for (const std::string& line : lines_of(log)) {
+    const std::vector<std::string> lines = whole_calls(lines_of(log));
+    // From its execve on: first_process's child has the same pid before.
+    const std::string own = std::to_string(pid_in(lines)) + " ";
+    for (const std::string& line : lines) {
         std::smatch m;
-        if (std::regex_match(line, m, call))
+        if (begins(line, own) && std::regex_match(line, m, call) && (!t.calls.empty() || begins(m[1], exec)))
             t.calls.push_back(as_nanosleep(m[1]));
     }
     std::remove(log);
@@ -134,7 +181,9 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
 struct Row {
     std::vector<std::string> arguments;
     Then then;
-    int status;  // the exit status (strace's is the program's), or -1: ended by SIGTERM
+    // The exit status (strace's is the program's), or -1: ended by SIGTERM,
+    // which the first process of a namespace ends on with 143.
+    int status;
     // How each call of Quolm's own begins, after the start-up's.
     std::vector<std::string> calls;
 };
@@ -202,9 +251,57 @@ std::vector<std::string> musl_start()
     return start;
 }
 
-bool begins(const std::string& text, const std::string& start)
+// As the first process of a namespace: a pause begins with a handler for
+// each signal whose default action ends a process (signal(7)), as strace
+// names them, in order, the real-time ones that the C library leaves free
+// included; then SIGCHLD ignored, and the reaping of what had ended before.
+std::vector<std::string> first_process_calls()
 {
-    return text.compare(0, start.size(), start) == 0;
+    std::vector<std::pair<int, std::string>> ending = {
+        {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}, {SIGQUIT, "SIGQUIT"}, {SIGILL, "SIGILL"},
+        {SIGTRAP, "SIGTRAP"}, {SIGABRT, "SIGABRT"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"},
+        {SIGUSR1, "SIGUSR1"}, {SIGSEGV, "SIGSEGV"}, {SIGUSR2, "SIGUSR2"}, {SIGPIPE, "SIGPIPE"},
+        {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"}, {SIGSTKFLT, "SIGSTKFLT"}, {SIGXCPU, "SIGXCPU"},
+        {SIGXFSZ, "SIGXFSZ"}, {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGIO, "SIGIO"},
+        {SIGPWR, "SIGPWR"}, {SIGSYS, "SIGSYS"},
+    };
+    // glibc keeps 32 and 33 for itself, musl 34 as well.
+    for (int n = libc == "musl" ? 35 : 34; n <= SIGRTMAX; ++n)
+        ending.emplace_back(n, "SIGRT_" + std::to_string(n - 32));
+    std::sort(ending.begin(), ending.end());
+
+    std::vector<std::string> calls;
+    for (const auto& [number, name] : ending) {
+        // musl's own: its first handler unblocks the signals that it keeps,
+        // and it changes SIGABRT's action with every signal blocked.
+        if (libc == "musl" && calls.empty())
+            calls.push_back("rt_sigprocmask(SIG_UNBLOCK, [RT_1 RT_2], NULL, ");
+        if (libc == "musl" && number == SIGABRT)
+            calls.push_back("rt_sigprocmask(SIG_BLOCK, ~[], ");
+        calls.push_back("rt_sigaction(" + name + ", {sa_handler=0x");
+        if (libc == "musl" && number == SIGABRT)
+            calls.push_back("rt_sigprocmask(SIG_SETMASK, ");
+    }
+    calls.push_back("rt_sigaction(SIGCHLD, {sa_handler=SIG_IGN, ");
+    calls.push_back("wait4(-1, NULL, WNOHANG, NULL)");
+    return calls;
+}
+
+// The row as the first process of a namespace runs it.
+Row as_first_process(Row row)
+{
+    const bool pauses = !row.calls.empty() && (row.calls[0] == slack || row.calls[0] == "pause()");
+    if (pauses) {
+        std::vector<std::string> calls = first_process_calls();
+        calls.insert(calls.end(), row.calls.begin(), row.calls.end());
+        row.calls = calls;
+    }
+    // SIGTERM's handler ends it.
+    if (row.status < 0) {
+        row.status = 128 + SIGTERM;
+        row.calls.push_back("exit_group(143)");
+    }
+    return row;
 }
 
 // On musl: exactly the start-up's calls, then the row's.
@@ -225,8 +322,9 @@ void expect_exact(const Row& row, const std::vector<std::string>& calls)
 }
 
 // On glibc, whose static start-up does more: the row's calls at the end,
-// and before them nothing on files, no mapping, and at most 20 calls.
-void expect_row_after_quiet_start(const Row& row, const std::vector<std::string>& calls)
+// and before them nothing on files, no mapping, and at most 20 calls with
+// the row's, less the `added` calls of a first process.
+void expect_row_after_quiet_start(const Row& row, const std::vector<std::string>& calls, std::size_t added)
 {
     const std::set<std::string> forbidden = {
         "open", "openat", "openat2", "creat", "stat", "lstat", "fstat", "newfstatat", "statx",
@@ -234,7 +332,7 @@ void expect_row_after_quiet_start(const Row& row, const std::vector<std::string>
         "writev", "ioctl", "getdents64", "mmap", "munmap", "mremap",
     };
     ASSERT_GE(calls.size(), row.calls.size());
-    EXPECT_LE(calls.size(), 20u);
+    EXPECT_LE(calls.size(), 20u + added);
     const std::size_t start = calls.size() - row.calls.size();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const std::string name = calls[i].substr(0, calls[i].find('('));
@@ -250,17 +348,12 @@ void expect_row_after_quiet_start(const Row& row, const std::vector<std::string>
     }
 }
 
-TEST(SystemCalls, OnlyWhatEachRunNeeds)
+void expect_each_row(bool first)
 {
-    if (emulated())
-        GTEST_SKIP() << "under an emulator strace sees the emulator's calls, not Quolm's";
-    if (libc == "dynamic")
-        GTEST_SKIP() << "a dynamically linked Quolm opens the libraries it needs";
-    if (std::string(QUOLM_STRACE).empty())
-        GTEST_SKIP() << "strace is not installed";
-    for (const Row& row : rows()) {
+    for (const Row& asked : rows()) {
+        const Row row = first ? as_first_process(asked) : asked;
         SCOPED_TRACE(describe(row));
-        const Traced t = traced(row.arguments, row.then, delay_of(row));
+        const Traced t = traced(row.arguments, row.then, delay_of(row), first);
         if (row.status < 0) {
             EXPECT_FALSE(t.ending.exited);
             EXPECT_EQ(t.ending.code, SIGTERM);
@@ -271,8 +364,36 @@ TEST(SystemCalls, OnlyWhatEachRunNeeds)
         if (libc == "musl")
             expect_exact(row, t.calls);
         else
-            expect_row_after_quiet_start(row, t.calls);
+            expect_row_after_quiet_start(row, t.calls, row.calls.size() - asked.calls.size());
     }
+}
+
+std::string cannot_trace()
+{
+    if (emulated())
+        return "under an emulator strace sees the emulator's calls, not Quolm's";
+    if (libc == "dynamic")
+        return "a dynamically linked Quolm opens the libraries it needs";
+    if (std::string(QUOLM_STRACE).empty())
+        return "strace is not installed";
+    return "";
+}
+
+TEST(SystemCalls, OnlyWhatEachRunNeeds)
+{
+    if (!cannot_trace().empty())
+        GTEST_SKIP() << cannot_trace();
+    expect_each_row(false);
+}
+
+TEST(SystemCalls, AsTheFirstProcessOfANamespace)
+{
+    if (!cannot_trace().empty())
+        GTEST_SKIP() << cannot_trace();
+    const Ending e = run(built("first_process"), {"/bin/true"}, bounds().prompt);
+    if (e.exited && e.code == 125)
+        GTEST_SKIP() << e.errors;
+    expect_each_row(true);
 }
 
 }  // namespace

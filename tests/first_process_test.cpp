@@ -1,0 +1,186 @@
+// The real program as the first process of a PID namespace, as a container
+// starts it, with signals sent from outside as a runtime sends them: one
+// that ends a process ends it, with the status that a shell shows for it;
+// one ignored by default, or by the caller, changes nothing; the children
+// that it inherits are reaped; a timed pause still ends at its deadline.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <limits.h>
+#include <stdlib.h>
+
+#include "child.h"
+#include "expect.h"
+#include "process_state.h"
+
+namespace quolm_test {
+namespace {
+
+// Why these tests cannot run here, or empty where they can.
+std::string cannot_run()
+{
+    if (emulated())
+        return "under an emulator, the emulator is the first process, and handles its signals itself";
+    const Ending e = run(built("first_process"), {"/bin/true"}, bounds().prompt);
+    if (e.exited && e.code == 125)
+        return e.errors;
+    return e.exited && e.code == 0 ? "" : "first_process fails: " + e.errors;
+}
+
+#define SKIP_WHERE_NO_NAMESPACE()                           \
+    do {                                                    \
+        const std::string why = cannot_run();               \
+        if (!why.empty())                                   \
+            GTEST_SKIP() << why;                            \
+    } while (0)
+
+std::string quolm()
+{
+    char own[PATH_MAX];
+    return realpath(program("Quolm").c_str(), own) ? own : program("Quolm");
+}
+
+// The namespace's first process, once it is Quolm and waits: first_process's
+// child, as this test's /proc numbers it.
+pid_t waiting_first(const Child& runner)
+{
+    const auto deadline = Clock::now() + bounds().prompt;
+    std::vector<pid_t> first;
+    while ((first = children_of(static_cast<pid_t>(runner.id()))).empty() && Clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(1));
+    if (first.size() != 1) {
+        ADD_FAILURE() << "first_process started " << first.size() << " processes";
+        return 0;
+    }
+    await_wait(first[0], quolm());
+    return first[0];
+}
+
+struct EndRow {
+    const char* name;
+    int number;
+    const char* delay;
+    int status;
+};
+
+class EndedBy : public testing::TestWithParam<EndRow> {};
+
+TEST_P(EndedBy, TheStatusOfASignalsEnd)
+{
+    SKIP_WHERE_NO_NAMESPACE();
+    Child runner(built("first_process"), {program("Quolm"), GetParam().delay});
+    const pid_t first = waiting_first(runner);
+    ASSERT_NE(first, 0);
+    const auto sent = Clock::now();
+    kill(first, GetParam().number);
+    const Ending e = runner.ending(bounds().prompt);
+    expect_ended_in_time(e, bounds().prompt);
+    EXPECT_EQ(e.code, GetParam().status);
+    EXPECT_LT(ms(Clock::now() - sent), ms(bounds().prompt));
+    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(e.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstProcess, EndedBy,
+    testing::Values(EndRow{"SIGTERM_endless", SIGTERM, "-1", 143},
+                    EndRow{"SIGINT_endless", SIGINT, "-1", 130},
+                    EndRow{"SIGHUP_endless", SIGHUP, "-1", 129},
+                    EndRow{"SIGQUIT_endless", SIGQUIT, "-1", 131},
+                    EndRow{"SIGTERM_timed", SIGTERM, "100000", 143},
+                    EndRow{"SIGINT_timed", SIGINT, "100000", 130},
+                    EndRow{"SIGHUP_timed", SIGHUP, "100000", 129},
+                    EndRow{"SIGQUIT_timed", SIGQUIT, "100000", 131},
+                    // The last real-time signal: the end of the range.
+                    EndRow{"SIGRTMAX_endless", SIGRTMAX, "-1", 128 + SIGRTMAX}),
+    [](const testing::TestParamInfo<EndRow>& info) { return std::string(info.param.name); });
+
+// Signals all the way through a 500 ms pause: one that ended it, or made
+// it start over, would show.
+struct KeepRow {
+    const char* name;
+    int number;
+    bool ignored_by_caller;  // the caller ignores it, as `trap '' SIG` does
+};
+
+class Keep : public testing::TestWithParam<KeepRow> {};
+
+TEST_P(Keep, ThePauseAsAsked)
+{
+    SKIP_WHERE_NO_NAMESPACE();
+    const milliseconds delay(500);
+    std::vector<std::string> arguments = {program("Quolm"), "500"};
+    if (GetParam().ignored_by_caller)
+        arguments = {"/bin/sh", "-c", "trap '' " + std::to_string(GetParam().number) + "; exec \"$0\" 500",
+                     program("Quolm")};
+    Child runner(built("first_process"), arguments);
+    const pid_t first = waiting_first(runner);
+    ASSERT_NE(first, 0);
+    const auto stop_at = Clock::now() + pause_limit(delay);
+    int sent = 0;
+    while (!runner.ended_within(milliseconds(2)) && Clock::now() < stop_at) {
+        kill(first, GetParam().number);
+        ++sent;
+    }
+    expect_pause(runner.ending(milliseconds(0)), delay);
+    EXPECT_GT(sent, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstProcess, Keep,
+    testing::Values(KeepRow{"SIGCHLD", SIGCHLD, false}, KeepRow{"SIGWINCH", SIGWINCH, false},
+                    KeepRow{"SIGURG", SIGURG, false}, KeepRow{"SIGCONT", SIGCONT, false},
+                    KeepRow{"SIGTERM_ignored_by_the_caller", SIGTERM, true},
+                    KeepRow{"SIGHUP_ignored_by_the_caller", SIGHUP, true}),
+    [](const testing::TestParamInfo<KeepRow>& info) { return std::string(info.param.name); });
+
+TEST(FirstProcess, ATimedPauseEndsAtItsDeadline)
+{
+    SKIP_WHERE_NO_NAMESPACE();
+    const milliseconds delay(300);
+    const Ending e = run(built("first_process"), {program("Quolm"), "300"}, pause_limit(delay));
+    expect_pause(e, delay);
+}
+
+// A child that Quolm inherits, ended before Quolm started or while it waits:
+// none is left a zombie, in a timed pause or an endless one.
+struct OrphanRow {
+    const char* name;
+    std::vector<std::string> arguments;  // to first_process, before the delay
+};
+
+class Orphans : public testing::TestWithParam<OrphanRow> {};
+
+TEST_P(Orphans, AreReaped)
+{
+    SKIP_WHERE_NO_NAMESPACE();
+    for (const char* delay : {"-1", "100000"}) {
+        SCOPED_TRACE(std::string("Quolm ") + delay);
+        std::vector<std::string> arguments = GetParam().arguments;
+        arguments.push_back(delay);
+        Child runner(built("first_process"), arguments);
+        const pid_t first = waiting_first(runner);
+        ASSERT_NE(first, 0);
+        // `sleep 0.1` ends within a run's bound of its start.
+        const auto deadline = Clock::now() + milliseconds(100) + bounds().late;
+        std::vector<pid_t> left;
+        while (!(left = children_of(first)).empty() && Clock::now() < deadline)
+            std::this_thread::sleep_for(milliseconds(5));
+        EXPECT_TRUE(left.empty()) << left.size() << " children left, state " << state_of(left[0]);
+        kill(first, SIGTERM);
+        const Ending e = runner.ending(bounds().prompt);
+        expect_ended_in_time(e, bounds().prompt);
+        EXPECT_EQ(e.code, 143);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstProcess, Orphans,
+    testing::Values(OrphanRow{"ending_while_it_waits", {"/bin/sh", "-c", "sleep 0.1 & exec \"$0\" \"$1\"", quolm()}},
+                    OrphanRow{"ended_before_it_started", {"--zombie", quolm()}}),
+    [](const testing::TestParamInfo<OrphanRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quolm_test
