@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -21,12 +20,26 @@
 
 namespace quolm_test {
 
+// A file of /proc, whole, or empty where it has gone meanwhile (a stream
+// would throw on the read that its process's end fails).
+inline std::string proc_file(const std::string& path)
+{
+    std::string all;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[4096];
+    ssize_t n;
+    while (fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0)
+        all.append(buffer, static_cast<std::size_t>(n));
+    if (fd >= 0)
+        close(fd);
+    return all;
+}
+
 // The process's state letter in /proc (S: asleep in a system call), or 0
 // once it is gone.
 inline char state_of(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string all = proc_file("/proc/" + std::to_string(pid) + "/stat");
     const auto close = all.rfind(')');
     return close == std::string::npos || close + 2 >= all.size() ? 0 : all[close + 2];
 }
@@ -40,8 +53,7 @@ inline std::vector<pid_t> children_of(pid_t pid)
     while (dirent* entry = proc ? readdir(proc) : nullptr) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
             continue;
-        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
-        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::string all = proc_file(std::string("/proc/") + entry->d_name + "/stat");
         // pid (name) state ppid ...: the name may hold anything, ')' too.
         const auto close = all.rfind(')');
         if (close != std::string::npos && close + 4 < all.size() && std::stol(all.substr(close + 4)) == pid)

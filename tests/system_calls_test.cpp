@@ -261,10 +261,17 @@ std::vector<std::string> first_process_calls()
         {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}, {SIGQUIT, "SIGQUIT"}, {SIGILL, "SIGILL"},
         {SIGTRAP, "SIGTRAP"}, {SIGABRT, "SIGABRT"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"},
         {SIGUSR1, "SIGUSR1"}, {SIGSEGV, "SIGSEGV"}, {SIGUSR2, "SIGUSR2"}, {SIGPIPE, "SIGPIPE"},
-        {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"}, {SIGSTKFLT, "SIGSTKFLT"}, {SIGXCPU, "SIGXCPU"},
-        {SIGXFSZ, "SIGXFSZ"}, {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGIO, "SIGIO"},
-        {SIGPWR, "SIGPWR"}, {SIGSYS, "SIGSYS"},
+        {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
+        {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGIO, "SIGIO"}, {SIGPWR, "SIGPWR"},
+        {SIGSYS, "SIGSYS"},
     };
+    // Each processor's own: MIPS has SIGEMT and no SIGSTKFLT.
+#ifdef SIGSTKFLT
+    ending.emplace_back(SIGSTKFLT, "SIGSTKFLT");
+#endif
+#ifdef SIGEMT
+    ending.emplace_back(SIGEMT, "SIGEMT");
+#endif
     // glibc keeps 32 and 33 for itself, musl 34 as well.
     for (int n = libc == "musl" ? 35 : 34; n <= SIGRTMAX; ++n)
         ending.emplace_back(n, "SIGRT_" + std::to_string(n - 32));
