@@ -130,16 +130,14 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
 
     // The program's pid leads each of its lines, its execve's first, once
     // that has returned; first_process's lines have another.
-    const std::string exec = "execve(\"" + program("Quolm") + "\", ";
-    const std::regex done(R"(\) += 0$)");
+    // Its file is named Quolm; strace writes the folder's bytes outside
+    // ASCII as escapes.
+    const std::regex started(R"(^(\d+) +(execve\("(?:[^"\\]|\\.)*/Quolm", .*\) += 0)$)");
     const auto pid_in = [&](const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
-            const auto space = line.find(' ');
-            const auto at = line.find_first_not_of(' ', space);
-            if (space != std::string::npos && at != std::string::npos && line.compare(at, exec.size(), exec) == 0 &&
-                std::regex_search(line, done))
-                return static_cast<pid_t>(std::stol(line.substr(0, space)));
-        }
+        std::smatch m;
+        for (const std::string& line : lines)
+            if (std::regex_match(line, m, started))
+                return static_cast<pid_t>(std::stol(m[1]));
         return pid_t(0);
     };
     Traced t;
@@ -171,7 +169,7 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
     const std::string own = std::to_string(pid_in(lines)) + " ";
     for (const std::string& line : lines) {
         std::smatch m;
-        if (begins(line, own) && std::regex_match(line, m, call) && (!t.calls.empty() || begins(m[1], exec)))
+        if (begins(line, own) && std::regex_match(line, m, call) && (!t.calls.empty() || std::regex_match(line, started)))
             t.calls.push_back(as_nanosleep(m[1]));
     }
     std::remove(log);
