@@ -1,7 +1,6 @@
-# cmake -DIN=text -DOUT=text.txt [-DPAGE=ON -DMANDOC=mandoc | -DMARKDOWN=ON] -P crlf.cmake
+# cmake -DIN=text -DOUT=text.txt [-DPAGE=ON -DMANDOC=mandoc] -P crlf.cmake
 # Writes IN with CRLF line ends, as Windows' Notepad needs them.  With PAGE,
-# IN is a manual page, rendered as plain ASCII text first; with MARKDOWN, a
-# Markdown file whose code fences go, so that it reads as plain text.
+# IN is a manual page, rendered as plain ASCII text first.
 cmake_minimum_required(VERSION 3.25)
 if(PAGE)
     execute_process(COMMAND ${MANDOC} -Tascii ${IN}
@@ -12,9 +11,6 @@ if(PAGE)
     string(REGEX REPLACE ".${backspace}" "" text "${text}")
 else()
     file(READ ${IN} text)
-endif()
-if(MARKDOWN)
-    string(REGEX REPLACE "(^|\n)```[a-z]*\n" "\\1" text "${text}")
 endif()
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")
