@@ -21,9 +21,13 @@ foreach(pause IN LISTS pauses)
     endif()
 endforeach()
 
-string(REPLACE "/" "\\" folder "Z:${BIN}")
+# The folder as a path from the current one, which cmd knows in Unicode: a
+# batch file is read in the console's code page, where a letter outside
+# ASCII in the build's path would not survive.
+file(RELATIVE_PATH folder ${WORK} ${BIN})
+string(REPLACE "/" "\\" folder "${folder}")
 string(REPLACE "\n" "\r\n" examples "${examples}")
-file(WRITE ${WORK}/readme-examples.bat "@echo off\r\nset PATH=${folder};%PATH%\r\n${examples}")
+file(WRITE ${WORK}/readme-examples.bat "@echo off\r\nset PATH=%CD%\\${folder};%PATH%\r\n${examples}")
 string(TIMESTAMP start "%s%f")
 # (A Quolm.exe that never returned ends here, with what it started.)
 execute_process(COMMAND timeout -k 5 60 ${WINE} cmd /c readme-examples.bat
