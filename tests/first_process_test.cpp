@@ -26,10 +26,7 @@ std::string cannot_run()
 {
     if (emulated())
         return "under an emulator, the emulator is the first process, and handles its signals itself";
-    const Ending e = run(built("first_process"), {"/bin/true"}, bounds().prompt);
-    if (e.exited && e.code == 125)
-        return e.errors;
-    return e.exited && e.code == 0 ? "" : "first_process fails: " + e.errors;
+    return no_pid_namespace();
 }
 
 #define SKIP_WHERE_NO_NAMESPACE()                           \

@@ -64,6 +64,14 @@ inline std::vector<pid_t> children_of(pid_t pid)
     return children;
 }
 
+// Why no PID namespace can be made here, as first_process says it with its
+// status 125, or empty where one can.
+inline std::string no_pid_namespace()
+{
+    const Ending e = run(built("first_process"), {"/bin/true"}, bounds().prompt);
+    return e.exited && e.code == 125 ? e.errors : std::string();
+}
+
 // The program that the process runs, as /proc/PID/exe names it, or empty
 // once it is gone.
 inline std::string exe_of(pid_t pid)

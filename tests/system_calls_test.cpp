@@ -395,9 +395,9 @@ TEST(SystemCalls, AsTheFirstProcessOfANamespace)
 {
     if (!cannot_trace().empty())
         GTEST_SKIP() << cannot_trace();
-    const Ending e = run(built("first_process"), {"/bin/true"}, bounds().prompt);
-    if (e.exited && e.code == 125)
-        GTEST_SKIP() << e.errors;
+    const std::string why = no_pid_namespace();
+    if (!why.empty())
+        GTEST_SKIP() << why;
     expect_each_row(true);
 }
 
