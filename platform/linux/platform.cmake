@@ -39,14 +39,26 @@ else()
     # Debian keeps musl for each architecture beside its glibc multiarch
     # folder: /usr/lib/x86_64-linux-musl for /usr/lib/x86_64-linux-gnu,
     # arm-linux-musleabihf for arm-linux-gnueabihf, but mips64el-linux-musl
-    # for mips64el-linux-gnuabi64.
+    # for mips64el-linux-gnuabi64.  Fedora and Arch keep it elsewhere, and
+    # their musl-gcc, musl's own wrapper, names the place: it runs GCC with
+    # -specs "LIBDIR/musl-gcc.specs", beside LIBDIR/libc.a.
     string(REGEX REPLACE "-linux-gnu(abi64$)?" "-linux-musl" musl_arch "${CMAKE_LIBRARY_ARCHITECTURE}")
+    set(musl_libdir /usr/lib/${musl_arch})
+    if(NOT CMAKE_CROSSCOMPILING AND NOT EXISTS ${musl_libdir}/musl-gcc.specs)
+        find_program(QUOLM_MUSL_GCC musl-gcc DOC "musl's wrapper of GCC, which names where musl is")
+        if(QUOLM_MUSL_GCC)
+            file(STRINGS ${QUOLM_MUSL_GCC} wrapper REGEX "-specs")
+            if(wrapper MATCHES "-specs \"?([^\" ]+)/musl-gcc\\.specs")
+                set(musl_libdir ${CMAKE_MATCH_1})
+            endif()
+        endif()
+    endif()
     find_file(QUOLM_MUSL_SPECS musl-gcc.specs
-        PATHS /usr/lib/${musl_arch}
+        PATHS ${musl_libdir}
         NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
-        DOC "musl-gcc.specs, musl's settings for the GCC driver, from Debian's musl-tools (musl-dev on another architecture)")
+        DOC "musl-gcc.specs, musl's settings for the GCC driver (Debian: musl-tools, or musl-dev on another architecture; Fedora: musl-gcc and musl-libc-static; Arch: musl)")
 
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND musl_arch MATCHES "-linux-musl" AND EXISTS "${QUOLM_MUSL_SPECS}")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND EXISTS "${QUOLM_MUSL_SPECS}")
         set(QUOLM_LIBC musl CACHE INTERNAL "")
         # musl-gcc.specs gives musl's headers, start-up files and libc in
         # place of glibc's, and with them no C++ headers: the program's
@@ -68,7 +80,8 @@ else()
         endif()
         # libgcc: the compiler's own helpers, such as division where the
         # processor has none (32-bit ARM).
-        set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "-linux-musl[a-z0-9]*/libc\\.a$|/libgcc\\.a$")
+        string(REGEX REPLACE "[.+*?^$()|]" "\\\\\\0" musl_libdir_regex "${musl_libdir}")
+        set_target_properties(quolm_runtime PROPERTIES QUOLM_ARCHIVES "^${musl_libdir_regex}/libc\\.a$|/libgcc\\.a$")
     else()
         set(QUOLM_LIBC glibc CACHE INTERNAL "")
         if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -76,7 +89,7 @@ else()
         elseif(CMAKE_CROSSCOMPILING)
             set(why "musl not found in /usr/lib/${musl_arch} (Debian: musl-dev for the target's architecture)")
         else()
-            set(why "musl not found (Debian: musl-tools)")
+            set(why "musl not found (Debian: musl-tools; Fedora: musl-gcc and musl-libc-static; Arch: musl)")
         endif()
         if(QUOLM_REQUIRE_MUSL)
             message(FATAL_ERROR "${why}, and QUOLM_REQUIRE_MUSL is on")

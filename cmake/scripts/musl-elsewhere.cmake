@@ -1,0 +1,58 @@
+# cmake -DSOURCE=dir -DMUSL=libdir -DOUT=dir -DGENERATOR=name -P musl-elsewhere.cmake
+#
+# Configures and builds Quolm where Debian's musl is hidden (a tmpfs over
+# MUSL, in a user and mount namespace of its own) and a copy of it sits
+# where Arch and Fedora keep theirs, OUT/usr/lib/musl/lib, named by a
+# musl-gcc wrapper on PATH as musl's own names it: Quolm must link that
+# copy's libc.a, musl required.  Without the wrapper the same configure
+# must fail, naming each distribution's package.  Prints "skipped: WHY"
+# where no such namespace can be made.
+set(top ${OUT}/musl-elsewhere)
+file(REMOVE_RECURSE ${top})
+set(libdir ${top}/usr/lib/musl/lib)
+execute_process(COMMAND unshare -rm true RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(NOT status EQUAL 0)
+    message("skipped: no user and mount namespace can be made here (unshare -rm)")
+    return()
+endif()
+
+# The copy, its specs pointing at it in place of Debian's folders.
+file(STRINGS ${MUSL}/musl-gcc.specs specs NEWLINE_CONSUME)
+string(REGEX MATCH "-isystem ([^ ]+)" include "${specs}")
+set(include ${CMAKE_MATCH_1})
+file(COPY ${MUSL}/ DESTINATION ${libdir})
+file(COPY ${include}/ DESTINATION ${top}/usr/lib/musl/include)
+string(REPLACE "${MUSL}" "${libdir}" specs "${specs}")
+string(REPLACE "${include}" "${top}/usr/lib/musl/include" specs "${specs}")
+file(WRITE ${libdir}/musl-gcc.specs "${specs}")
+file(WRITE ${top}/bin/musl-gcc "#!/bin/sh\nexec \"\${REALGCC:-gcc}\" \"$@\" -specs \"${libdir}/musl-gcc.specs\"\n")
+file(CHMOD ${top}/bin/musl-gcc PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# build NAME PATH: configures and builds into top/NAME with PATH, Debian's
+# musl hidden; sets status and log.
+function(build name path)
+    execute_process(
+        COMMAND unshare -rm sh -c "mount -t tmpfs none \"$0\" && PATH=\"$1\" \"$2\" -S \"$3\" -B \"$4\" -G \"$5\" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUOLM_REQUIRE_MUSL=ON && \"$2\" --build \"$4\" --target Quolm"
+            ${MUSL} "${path}" ${CMAKE_COMMAND} ${SOURCE} ${top}/${name} ${GENERATOR}
+        RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    set(status ${status} PARENT_SCOPE)
+    set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+build(with-wrapper "${top}/bin:$ENV{PATH}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Quolm does not build against musl where musl-gcc names it:\n${log}")
+endif()
+file(STRINGS ${top}/with-wrapper/Quolm/Quolm.map taken REGEX "^[^ ]*libc\\.a\\(")
+list(GET taken 0 first)
+if(NOT first MATCHES "^${libdir}/libc\\.a\\(")
+    message(FATAL_ERROR "Quolm did not link the musl that musl-gcc names, but: ${first}")
+endif()
+
+build(without-wrapper "$ENV{PATH}")
+# (CMake wraps its messages.)
+string(REGEX REPLACE "[ \n]+" " " said "${log}")
+if(status EQUAL 0 OR NOT said MATCHES "musl not found \\(Debian: musl-tools; Fedora: musl-gcc and musl-libc-static; Arch: musl\\), and QUOLM_REQUIRE_MUSL is on")
+    message(FATAL_ERROR "Without musl, the configure did not fail naming the packages:\n${log}")
+endif()
+file(REMOVE_RECURSE ${top})
