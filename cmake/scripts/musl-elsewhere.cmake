@@ -1,32 +1,40 @@
 # cmake -DSOURCE=dir -DMUSL=libdir -DOUT=dir -DGENERATOR=name -P musl-elsewhere.cmake
 #
-# Configures and builds Quolm where Debian's musl is hidden (a tmpfs over
-# MUSL, in a user and mount namespace of its own) and a copy of it sits
-# where Arch and Fedora keep theirs, OUT/usr/lib/musl/lib, named by a
-# musl-gcc wrapper on PATH as musl's own names it: Quolm must link that
-# copy's libc.a, musl required.  Without the wrapper the same configure
+# Configures and builds Quolm into OUT where Debian's musl is hidden (a
+# tmpfs over MUSL, in a user and mount namespace of its own) and a copy of
+# it sits where Arch and Fedora keep theirs, usr/lib/musl/lib in a
+# temporary folder, named by a musl-gcc wrapper on PATH as musl's own
+# names it: Quolm must link that copy's libc.a, musl required.  Without the wrapper the same configure
 # must fail, naming each distribution's package.  Prints "skipped: WHY"
 # where no such namespace can be made.
-set(top ${OUT}/musl-elsewhere)
-file(REMOVE_RECURSE ${top})
-set(libdir ${top}/usr/lib/musl/lib)
 execute_process(COMMAND unshare -rm true RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
 if(NOT status EQUAL 0)
     message("skipped: no user and mount namespace can be made here (unshare -rm)")
     return()
 endif()
+# The copy in a temporary folder, not in OUT: a specs file splits its
+# paths at spaces, and OUT may have one.
+execute_process(COMMAND mktemp -d OUTPUT_VARIABLE copy OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(copy MATCHES "[ \t]")
+    file(REMOVE_RECURSE ${copy})
+    message("skipped: the temporary folder, ${copy}, has a space, which a specs file cannot hold")
+    return()
+endif()
+set(libdir ${copy}/usr/lib/musl/lib)
+set(top ${OUT}/musl-elsewhere)
+file(REMOVE_RECURSE ${top})
 
 # The copy, its specs pointing at it in place of Debian's folders.
 file(STRINGS ${MUSL}/musl-gcc.specs specs NEWLINE_CONSUME)
 string(REGEX MATCH "-isystem ([^ ]+)" include "${specs}")
 set(include ${CMAKE_MATCH_1})
 file(COPY ${MUSL}/ DESTINATION ${libdir})
-file(COPY ${include}/ DESTINATION ${top}/usr/lib/musl/include)
+file(COPY ${include}/ DESTINATION ${copy}/usr/lib/musl/include)
 string(REPLACE "${MUSL}" "${libdir}" specs "${specs}")
-string(REPLACE "${include}" "${top}/usr/lib/musl/include" specs "${specs}")
+string(REPLACE "${include}" "${copy}/usr/lib/musl/include" specs "${specs}")
 file(WRITE ${libdir}/musl-gcc.specs "${specs}")
-file(WRITE ${top}/bin/musl-gcc "#!/bin/sh\nexec \"\${REALGCC:-gcc}\" \"$@\" -specs \"${libdir}/musl-gcc.specs\"\n")
-file(CHMOD ${top}/bin/musl-gcc PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(WRITE ${copy}/bin/musl-gcc "#!/bin/sh\nexec \"\${REALGCC:-gcc}\" \"$@\" -specs \"${libdir}/musl-gcc.specs\"\n")
+file(CHMOD ${copy}/bin/musl-gcc PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # build NAME PATH: configures and builds into top/NAME with PATH, Debian's
 # musl hidden; sets status and log.
@@ -39,12 +47,14 @@ function(build name path)
     set(log "${log}" PARENT_SCOPE)
 endfunction()
 
-build(with-wrapper "${top}/bin:$ENV{PATH}")
+build(with-wrapper "${copy}/bin:$ENV{PATH}")
 if(NOT status EQUAL 0)
+    file(REMOVE_RECURSE ${copy})
     message(FATAL_ERROR "Quolm does not build against musl where musl-gcc names it:\n${log}")
 endif()
 file(STRINGS ${top}/with-wrapper/Quolm/Quolm.map taken REGEX "^[^ ]*libc\\.a\\(")
 list(GET taken 0 first)
+file(REMOVE_RECURSE ${copy})
 if(NOT first MATCHES "^${libdir}/libc\\.a\\(")
     message(FATAL_ERROR "Quolm did not link the musl that musl-gcc names, but: ${first}")
 endif()
