@@ -12,27 +12,27 @@ if(NOT status EQUAL 0)
     message("skipped: no user and mount namespace can be made here (unshare -rm)")
     return()
 endif()
-# The copy in a temporary folder, not in OUT: a specs file splits its
-# paths at spaces, and OUT may have one.
+# The copy in a temporary folder, not in OUT: GCC splits the paths of
+# its settings file (musl-gcc.specs) at spaces, and OUT may have one.
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE copy OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 if(copy MATCHES "[ \t]")
     file(REMOVE_RECURSE ${copy})
-    message("skipped: the temporary folder, ${copy}, has a space, which a specs file cannot hold")
+    message("skipped: the temporary folder, ${copy}, has a space, which GCC's settings file cannot hold")
     return()
 endif()
 set(libdir ${copy}/usr/lib/musl/lib)
 set(top ${OUT}/musl-elsewhere)
 file(REMOVE_RECURSE ${top})
 
-# The copy, its specs pointing at it in place of Debian's folders.
-file(STRINGS ${MUSL}/musl-gcc.specs specs NEWLINE_CONSUME)
-string(REGEX MATCH "-isystem ([^ ]+)" include "${specs}")
+# The copy, its settings file pointing at it in place of Debian's folders.
+file(STRINGS ${MUSL}/musl-gcc.specs settings NEWLINE_CONSUME)
+string(REGEX MATCH "-isystem ([^ ]+)" include "${settings}")
 set(include ${CMAKE_MATCH_1})
 file(COPY ${MUSL}/ DESTINATION ${libdir})
 file(COPY ${include}/ DESTINATION ${copy}/usr/lib/musl/include)
-string(REPLACE "${MUSL}" "${libdir}" specs "${specs}")
-string(REPLACE "${include}" "${copy}/usr/lib/musl/include" specs "${specs}")
-file(WRITE ${libdir}/musl-gcc.specs "${specs}")
+string(REPLACE "${MUSL}" "${libdir}" settings "${settings}")
+string(REPLACE "${include}" "${copy}/usr/lib/musl/include" settings "${settings}")
+file(WRITE ${libdir}/musl-gcc.specs "${settings}")
 file(WRITE ${copy}/bin/musl-gcc "#!/bin/sh\nexec \"\${REALGCC:-gcc}\" \"$@\" -specs \"${libdir}/musl-gcc.specs\"\n")
 file(CHMOD ${copy}/bin/musl-gcc PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
