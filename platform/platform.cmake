@@ -1,10 +1,9 @@
 # The one place that chooses the platform, included by the top CMakeLists.
 #
-# This build's row of packaging/targets, found by system and processor,
-# gives QUOLM_TARGET_PRESET, _TRIPLET, _DEB, _RPM, _ARCHIVE, _EMULATOR, _OLDEST,
-# _BYTES and _FILE, each from the column of that name, unset where it is '-' (a
-# build for a processor with no row still builds, and its packages get
-# CPack's own names).  Then the system's own folder, platform/SYSTEM/,
+# This build's row of project/targets, found by system and processor,
+# gives QUOLM_TARGET_PRESET, _TRIPLET, _DEB and the rest, one for each column,
+# its name in capitals, unset where it is '-' (a build for a processor with
+# no row still builds, and its packages get CPack's own names).  Then the system's own folder, platform/SYSTEM/,
 # holds what the program is built from there: its platform.cmake says how
 # the program is linked and started (the interfaces below), and defines
 # quolm_platform_program(target), what the system's build does to the
@@ -15,12 +14,11 @@
 #   quolm_runtime   the C runtime that the program starts and ends with;
 #   quolm_identity  what the program tells the system of itself.
 
-include(targets)
 quolm_read_targets()
 foreach(preset IN LISTS QUOLM_TARGETS)
     if(QUOLM_TARGET_${preset}_system STREQUAL CMAKE_SYSTEM_NAME
        AND QUOLM_TARGET_${preset}_processor STREQUAL CMAKE_SYSTEM_PROCESSOR)
-        foreach(column IN ITEMS preset triplet deb rpm archive emulator oldest bytes file)
+        foreach(column IN LISTS QUOLM_TARGET_COLUMNS)
             string(TOUPPER ${column} field)
             if(NOT QUOLM_TARGET_${preset}_${column} STREQUAL "-")
                 set(QUOLM_TARGET_${field} "${QUOLM_TARGET_${preset}_${column}}")
@@ -30,7 +28,7 @@ foreach(preset IN LISTS QUOLM_TARGETS)
     endif()
 endforeach()
 if(NOT QUOLM_TARGET_PRESET)
-    message(STATUS "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR} is not a target that ships (packaging/targets)")
+    message(STATUS "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR} is not a target that ships (project/targets)")
 endif()
 
 string(TOLOWER "${CMAKE_SYSTEM_NAME}" system)
@@ -46,34 +44,33 @@ add_library(quolm_identity INTERFACE)
 include(${QUOLM_PLATFORM}/platform.cmake)
 
 # quolm_check_link(target) fails the build of a program whose link took
-# anything of the C++ runtime, or of a start-up that ours replaces: the
-# platform names the archives that the link may take members from
-# (QUOLM_ARCHIVES) and, where it matters, the sections that no input may
-# bring (QUOLM_FORBIDDEN_SECTIONS).  A dynamic build takes no archive
-# members to check.  quolm_link_check(target out) has the target's link
-# write its map and gives the command that checks it, or nothing, which
-# the tests also run on a link made to fail it.
-function(quolm_link_check target out)
-    get_target_property(archives quolm_runtime QUOLM_ARCHIVES)
-    get_target_property(sections quolm_runtime QUOLM_FORBIDDEN_SECTIONS)
-    set(${out} "" PARENT_SCOPE)
-    if(archives)
+# anything of the C++ runtime, or of a start-up that ours replaces
+# (tests/checks/link-map.cmake, on the link's map): the platform names the
+# archives that the link may take members from (QUOLM_ARCHIVES) and, where
+# it matters, the sections that no input may bring
+# (QUOLM_FORBIDDEN_SECTIONS).  QUOLM_LINK_CHECK is what the check is given
+# besides the map, for the tests that run it on links made to fail it; it
+# is empty for a dynamic build, which takes no archive members to check.
+get_target_property(archives quolm_runtime QUOLM_ARCHIVES)
+get_target_property(sections quolm_runtime QUOLM_FORBIDDEN_SECTIONS)
+set(QUOLM_LINK_CHECK "")
+if(archives)
+    # With MinGW, CMake hands the linker a target's own objects as an archive.
+    set(QUOLM_LINK_CHECK "ALLOWED=CMakeFiles/[^/]+\\.dir/objects\\.a$|${archives}")
+    if(sections)
+        list(APPEND QUOLM_LINK_CHECK "FORBIDDEN_SECTIONS=${sections}")
+    endif()
+endif()
+function(quolm_check_link target)
+    if(QUOLM_LINK_CHECK)
         set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
         target_link_options(${target} PRIVATE -Wl,-Map=${map})
         # ld writes the map's headings in the builder's language; the check
         # reads them in English.
         set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;LC_ALL=C")
-        # With MinGW, CMake hands the linker the target's own objects as an archive.
-        set(check -DMAP=${map} "-DALLOWED=CMakeFiles/${target}\\.dir/objects\\.a$|${archives}")
-        if(sections)
-            list(APPEND check -DFORBIDDEN_SECTIONS=${sections})
-        endif()
-        set(${out} ${CMAKE_COMMAND} ${check} -P ${QUOLM_SCRIPTS}/check-link-map.cmake PARENT_SCOPE)
-    endif()
-endfunction()
-function(quolm_check_link target)
-    quolm_link_check(${target} check)
-    if(check)
-        add_custom_command(TARGET ${target} POST_BUILD COMMAND ${check} VERBATIM)
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E env MAP=${map} ${QUOLM_LINK_CHECK}
+                    ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/checks/link-map.cmake
+            VERBATIM)
     endif()
 endfunction()

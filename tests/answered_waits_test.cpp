@@ -1,5 +1,5 @@
 // The real program under a seccomp filter that answers each of its waits
-// with an errno at once, as a sandbox can (answer_waits.c): whatever the
+// with an errno at once, as a sandbox can (seccomp_answers.c): whatever the
 // errno, the run ends there and then with status 2, idle.  A Quolm that
 // tried the wait again would spin a core for the whole pause, or for ever
 // in the pause without end.
@@ -22,7 +22,7 @@ TEST_P(AnsweredWaits, EndTheRunWithStatus2WithoutASpin)
         GTEST_SKIP() << "under an emulator the filter would answer the emulator's own waits";
     for (const std::string argument : {"500", "-1"}) {
         SCOPED_TRACE("argument " + argument);
-        const Ending e = run(built("answer_waits"), {GetParam(), "all", program("Quolm"), argument}, bounds().prompt);
+        const Ending e = run(built("seccomp_answers"), {GetParam(), "all", program("Quolm"), argument}, bounds().prompt);
         if (e.exited && e.code == 125)
             GTEST_SKIP() << "no seccomp filter here: " << e.errors;
         expect_prompt(e, 2);
@@ -35,7 +35,7 @@ TEST(AnsweredWaits, RefusedPauseWithoutEndEndsAtOnceWithStatus2)
     // went on to a timed wait for the longest delay would wait 49 days.
     if (emulated())
         GTEST_SKIP() << "under an emulator the filter would answer the emulator's own waits";
-    const Ending e = run(built("answer_waits"), {"EPERM", "pause", program("Quolm"), "-1"}, bounds().prompt);
+    const Ending e = run(built("seccomp_answers"), {"EPERM", "pause", program("Quolm"), "-1"}, bounds().prompt);
     if (e.exited && e.code == 125)
         GTEST_SKIP() << "no seccomp filter here: " << e.errors;
     expect_prompt(e, 2);

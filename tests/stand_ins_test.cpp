@@ -32,7 +32,7 @@ TEST_P(AnsweredWait, EndsAtOnceWithStatus2)
     // A timed pause, the longest one and the pause without end.
     for (const std::string argument : {"300", "-2", "-1"}) {
         SCOPED_TRACE("argument " + argument);
-        expect_prompt(run(program("wait_answered"), {argument}, bounds().prompt, answering(GetParam())), 2);
+        expect_prompt(run(program("quolm_with_stand_ins"), {argument}, bounds().prompt, answering(GetParam())), 2);
     }
 }
 
@@ -44,7 +44,7 @@ TEST(StandIns, WaitCutShortEndsThereWithStatus2)
 {
     // Cut short 100 ms into a 1500 ms pause: ended then, not reported as
     // the whole pause and not waited out by spinning.
-    const Ending e = run(program("wait_answered"), {"1500"}, pause_limit(milliseconds(100)),
+    const Ending e = run(program("quolm_with_stand_ins"), {"1500"}, pause_limit(milliseconds(100)),
                          answering("EINTR", "100"));
     expect_ended_in_time(e, pause_limit(milliseconds(100)));
     EXPECT_EQ(e.code, 2);
@@ -54,8 +54,8 @@ TEST(StandIns, WaitCutShortEndsThereWithStatus2)
 
 TEST(StandIns, NoPauseNeedsNoWait)
 {
-    expect_prompt(run(program("wait_answered"), {"0"}, bounds().prompt, answering("EPERM")), 0);
-    expect_prompt(run(program("wait_answered"), {}, bounds().prompt, answering("EPERM")), 1);
+    expect_prompt(run(program("quolm_with_stand_ins"), {"0"}, bounds().prompt, answering("EPERM")), 0);
+    expect_prompt(run(program("quolm_with_stand_ins"), {}, bounds().prompt, answering("EPERM")), 1);
 }
 
 }  // namespace

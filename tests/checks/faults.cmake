@@ -1,0 +1,179 @@
+# The faults that each check must catch, a row each: the check, the
+# fault's name, the fixture that has it, and the words that the check must
+# fail with (checks.cmake says how each is run).  A row whose check this
+# build or release does not have is left out.
+
+# ---- The tree: the table of targets, the package facts, the manual page.
+quolm_fault(targets_table no_i486
+    EDIT TABLE "(\nwindows-x86 [^\n]* wine +)486 " "\\1-   "
+    SAYS "windows-x86: a 32-bit x86 target whose oldest processor is not the 486")
+quolm_fault(targets_table stale_presets
+    EDIT TABLE "  AMD64  " "  amd64  "
+    SAYS "CMakePresets.json is not what the table gives")
+quolm_fault(targets_table unknown_target
+    EDIT TABLE "\n(linux-s390x [^\n]*)"
+        "\n\\1\nlinux-sparc  Linux  sparc64-linux-gnu  sparc64  sparc64  sparc64  Linux-sparc64  qemu-sparc64  -  8192  -  ELF"
+    SAYS "linux-sparc: not in the list.*linux-sparc: sparc64 is not in the newest entry")
+
+quolm_fault(package_facts pkgbuild_version
+    EDIT PKGBUILD "\npkgver=[^\n]*" "\npkgver=0.0.1"
+    SAYS "PKGBUILD lacks the line: pkgver=")
+quolm_fault(package_facts rpm_summary
+    EDIT RPM_RECIPE "\nSummary: *[^\n]*" "\nSummary: Sleep"
+    SAYS "quolm.spec lacks the line: Summary:")
+quolm_fault(package_facts rpm_description
+    EDIT RPM_RECIPE "Windows and Linux\\." "Linux."
+    SAYS "%description is not the facts' description")
+quolm_fault(package_facts control_maintainer
+    EDIT CONTROL "\nMaintainer: [^\n]*" "\nMaintainer: X <x@x>"
+    SAYS "control lacks the line: Maintainer:")
+quolm_fault(package_facts debian_version
+    EDIT DEBIAN_CHANGELOG "^quolm \\([^)]*\\)" "quolm (0.0.1-1)"
+    SAYS "its newest entry is not for quolm")
+quolm_fault(package_facts changelog_maintainer
+    EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
+    SAYS "its newest entry is Someone")
+
+quolm_fault(document_lists readme_without_man_db
+    EDIT README " man-db " " "
+    SAYS "README.md installs other packages than [^ ]*BUILDING.md and man-db: more: ; less: man-db")
+quolm_fault(document_lists building_without_strace
+    EDIT BUILDING " strace " " "
+    SAYS "BUILDING.md installs other packages than [^ ]*control's Build-Depends and g\\+\\+, gzip and git: more: ; less: strace")
+
+quolm_fault(manual_page_lint empty_xr
+    EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Xr"
+    SAYS "skipping empty macro: Xr")
+quolm_fault(manual_page_imports no_get_version
+    EDIT PAGE "\\.Fn GetVersion ,\n" ""
+    SAYS "GetVersion is not named")
+
+# ---- The program as linked.
+quolm_fault(no_environment_references getenv
+    SET "OBJECTS=$<JOIN:$<TARGET_OBJECTS:fixture_names_getenv>,|>"
+    SAYS "names_getenv.c[^ ]* refers to _?getenv")
+quolm_fault(link_map archive_member
+    PROGRAM ${QUOLM_CHECKS}/fixtures/takes_archive_member.c fixture_archive
+    SAYS "libfixture_archive\\.a\\(archive_member")
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    quolm_fault(link_map constructor
+        PROGRAM ${QUOLM_CHECKS}/fixtures/constructor.c
+        SAYS "\\.ctors.*constructor\\.c")
+endif()
+if(QUOLM_TARGET_OLDEST STREQUAL "486")
+    quolm_fault(i486_program cmov
+        SET PROGRAM=$<TARGET_OBJECTS:fixture_cmov>
+        SAYS "cmovne")
+endif()
+
+quolm_fault(program_layout separate_code
+    PROGRAM -Wl,-z,separate-code
+    SAYS "not one for code and constants and one for data")
+quolm_fault(program_layout comment
+    PROGRAM as-linked
+    SAYS "a .comment section")
+if(QUOLM_LIBC STREQUAL "musl")
+    quolm_fault(program_layout relro
+        PROGRAM -Wl,-z,relro
+        SAYS "a RELRO segment")
+    quolm_fault(program_layout unwind_tables
+        PROGRAM ${QUOLM_CHECKS}/fixtures/unwinds_linux.c
+        SAYS "unwind tables from [^\n]*unwinds_linux")
+    # Quolm itself, with a limit that it passes.
+    quolm_fault(program_layout size
+        SET LIMIT=1024
+        SAYS "bytes stripped, over the limit of 1024")
+endif()
+
+quolm_fault(shipped_exe time_stamp
+    PROGRAM -Wl,--insert-timestamp
+    SAYS "as linked, it has a time stamp")
+quolm_fault(shipped_exe gui
+    PROGRAM -Wl,--subsystem,windows
+    SAYS "not a console program")
+quolm_fault(shipped_exe extra_import
+    PROGRAM ${QUOLM_CHECKS}/fixtures/extra_import.c
+    SAYS "imports kernel32.dll GetTickCount, which")
+quolm_fault(shipped_exe missing_import
+    SET PROGRAM=$<TARGET_FILE:fixture_sleepless> STRIP=
+    SAYS "does not import kernel32.dll Sleep")
+quolm_fault(shipped_exe no_version
+    PROGRAM no:quolm_identity
+    SAYS "no version resource for ${PROJECT_VERSION}")
+quolm_fault(shipped_exe size
+    SET LIMIT=512
+    SAYS "bytes as shipped, over the limit of 512")
+if(QUOLM_TARGET_OLDEST STREQUAL "486")
+    quolm_fault(shipped_exe windows_5
+        PROGRAM -Wl,--major-os-version,5,--major-subsystem-version,5
+        SAYS "MajorOSystemVersion is not 4.*MajorSubsystemVersion is not 4")
+    quolm_fault(shipped_exe eh_frame
+        PROGRAM ${QUOLM_CHECKS}/fixtures/unwinds.c
+        SAYS "an .eh_frame")
+    quolm_fault(shipped_exe past_i486
+        PROGRAM ${QUOLM_CHECKS}/fixtures/cmov.c
+        SAYS "past the i486 at [0-9a-f]+:[^\n]*cmovne")
+endif()
+
+# ---- The documents.
+quolm_fault(readme_examples two_numbers
+    EDIT README "    Quolm 1500\n" "    Quolm 1500 2\n"
+    SAYS "they write: Quolm wants exactly one argument")
+
+# ---- The release (tests/release), whose version is v.
+quolm_fault(release_packages readme_leaves_documents
+    EDIT README "\nsudo rm -r /usr/local/share/doc/quolm\n" "\n"
+    SAYS "the README's tarball lines do not leave the prefix as it was")
+quolm_fault(release_packages readme_resets_modes
+    EDIT README "(--strip-components=1) \\\\\n *--no-overwrite-dir" "\\1"
+    SAYS "the README's tarball lines do not leave the prefix as it was")
+quolm_fault(release_packages building_leaves_folders
+    EDIT BUILDING "\nsudo rmdir --ignore-fail-on-non-empty /usr/local/share/man/man1 /usr/local/share/doc\n" "\n"
+    SAYS "BUILDING.md's cmake --install lines do not leave the prefix as it was")
+
+quolm_fault(source_tarball ignored
+    MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ quolm-${v}/Testing/Temporary/LastTest.log
+    SAYS "holds what git ignores: Testing/Temporary/LastTest.log")
+quolm_fault(source_tarball untracked
+    MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ quolm-${v}/notes.txt
+    SAYS "holds what git does not track: notes.txt")
+quolm_fault(source_tarball outside
+    MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ notes.txt
+    SAYS "holds what is not under quolm-${v}/: notes.txt")
+
+quolm_fault(release_image swapped_platforms
+    MAKE IMAGE=quolm-${v}-oci.tar ${top}/packaging/oci-image @OUT@
+        ${RELEASE}/quolm-${v}-Linux-x86_64.tar.gz=linux/386 ${RELEASE}/quolm-${v}-Linux-i686.tar.gz=linux/amd64
+    SAYS "linux/amd64: its Quolm is not quolm-${v}-Linux-x86_64.tar.gz's")
+
+quolm_fault(release_msis no_path_and_a_custom_action
+    MAKE MSIS=quolm-${v}-win32.msi sh -c "cp \"$0\" \"$1\" && msibuild \"$1\" -q \"DELETE FROM Environment\" -q \"INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('Run', 50, 'SystemFolder', 'x')\""
+        ${RELEASE}/quolm-${v}-win32.msi @OUT@
+    SAYS "it has custom actions.*PATH does not name")
+
+# quolm_manifest_fault(NAME FILE SED SAYS words): the release's manifests,
+# with FILE changed by the sed expression.
+function(quolm_manifest_fault name file expression)
+    quolm_fault(release_manifests ${name} ${ARGN}
+        MAKE MANIFESTS=manifests sh -c "mkdir \"$1\" && cp \"$0\"/Quolm.Quolm*.yaml \"$0\"/quolm.json \"$1\"/ && sed -i \"$2\" \"$1/$3\" && ! cmp -s \"$0/$3\" \"$1/$3\""
+            @IN@ @OUT@ ${expression} ${file})
+endfunction()
+quolm_manifest_fault(msi_hash Quolm.Quolm.installer.yaml "0,/^  InstallerSha256: /s/\\(InstallerSha256: \\).\\{4\\}/\\10000/"
+    SAYS "the hash of quolm-[^ ]*-win32.msi is not the release's")
+quolm_manifest_fault(no_license Quolm.Quolm.locale.en-US.yaml "/^License: /d"
+    SAYS "no License")
+quolm_manifest_fault(zip_hash quolm.json "0,/\"hash\"/s/\\(\"hash\": \"\\).\\{4\\}/\\10000/"
+    SAYS "the hash of quolm-[^ ]*-win32.zip is not the release's")
+
+quolm_fault(journeys_user misspelt_preset
+    EDIT README "cmake --preset default" "cmake --preset defualt"
+    SAYS "README.md:[0-9]+: this command fails as written: [^\n]*--preset defualt")
+quolm_fault(journeys_packager rpmbuild_without_nodeps
+    EDIT BUILDING "rpmbuild -ta --nodeps" "rpmbuild -ta"
+    SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta quolm")
+
+# An Arch package that holds the license twice, once among the documents.
+quolm_fault(recipes arch_license_twice
+    MAKE BUILT=packages sh -c "cp -r \"$0\" \"$1\" && mkdir \"$1/tree\" && tar -xzf \"$1/$2\" -C \"$1/tree\" && install -D -m 644 \"$3\" \"$1/tree/usr/share/doc/quolm/LICENSE\" && tar -czf \"$1/$2\" -C \"$1/tree\" .PKGINFO .BUILDINFO .MTREE usr && rm -r \"$1/tree\""
+        @IN@ @OUT@ quolm-${v}-1-x86_64.pkg.tar.gz ${top}/LICENSE
+    SAYS "the PKGBUILD's package holds more or less than Quolm's own files")
