@@ -22,7 +22,8 @@ struct Bounds {
     milliseconds prompt;  // a whole run that makes no pause, start to end
     milliseconds late;    // how long past its delay a pause may end, start and end included
     milliseconds early;   // how long before its delay a pause may end: Windows' timer tick
-    milliseconds cpu;     // the processor time that a whole run may spend, pause or not
+    milliseconds cpu;     // the processor time that a whole run may spend, pause or not,
+                          // beyond what its length adds (expect_idle)
 };
 const Bounds& bounds();
 

@@ -46,9 +46,9 @@ const Bounds& bounds()
                                milliseconds(250)};
 #else
     // Linux never ends a timed wait early.  A run spends under a millisecond
-    // of processor time, however busy the machine.
+    // of processor time; a busy virtual machine has charged it up to 80 ms.
     static const Bounds native{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0),
-                               milliseconds(20)};
+                               milliseconds(150)};
 #endif
     return emulated() ? qemu : native;
 }

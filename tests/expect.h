@@ -28,10 +28,16 @@ inline void expect_ended_in_time(const Ending& e, Clock::duration limit)
     ASSERT_TRUE(e.exited) << "ended by signal " << e.code;
 }
 
-// A run of the real program waits; it never works for its time.
+// A run of the real program waits; it never works for its time.  A virtual
+// machine charges a run for the time that the host took from it while it
+// ran, so the bound grows with the run: a tenth of its length beyond
+// bounds().cpu, which a spin shows past even with every core busy three
+// times over, once its pause is long enough (a third of a core for a
+// second is 333 ms).
 inline void expect_idle(const Ending& e)
 {
-    EXPECT_LE(ms(e.cpu), ms(bounds().cpu)) << "processor time spent (" << bounds().where << ")";
+    EXPECT_LE(ms(e.cpu), ms(bounds().cpu) + ms(e.elapsed) / 10)
+        << "processor time spent in " << ms(e.elapsed) << " ms (" << bounds().where << ")";
 }
 
 // A run that makes no pause: ended within bounds().prompt with `status`.

@@ -52,6 +52,14 @@ quolm_fault(manual_page_imports no_get_version
 quolm_fault(no_environment_references getenv
     SET "OBJECTS=$<JOIN:$<TARGET_OBJECTS:fixture_names_getenv>,|>"
     SAYS "names_getenv.c[^ ]* refers to _?getenv")
+quolm_fault(program_file another_row
+    SET "SAYS=ELF 32-bit MSB executable"
+    SAYS "not what its row says: ELF 32-bit MSB executable")
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    quolm_fault(program_file dynamic
+        SET PROGRAM=$<TARGET_FILE:fixture_dynamic> "SAYS=ELF"
+        SAYS "not statically linked")
+endif()
 quolm_fault(link_map archive_member
     PROGRAM ${QUOLM_CHECKS}/fixtures/takes_archive_member.c fixture_archive
     SAYS "libfixture_archive\\.a\\(archive_member")
