@@ -66,10 +66,14 @@ inline const std::vector<ReadingCase>& reading_cases()
         {"\x7F" "42", 0},
         {"\x21" "42", 0},
 
-        // What follows the digits is ignored.
+        // What follows the digits is ignored, the fractions and the
+        // suffixes that sleep(1) takes among it.
         {"3.9", 3},
+        {"0.5", 0},
         {"1e3", 1},
         {"250ms", 250},
+        {"5s", 5},
+        {"2m", 2},
         {"100 200", 100},
         {"42 ", 42},
         {"7\"", 7},
@@ -122,6 +126,9 @@ inline const std::vector<ReadingCase>& reading_cases()
         {" ", 0},
         {" \t\n\v\f\r", 0},
         {"x", 0},
+        {"abc", 0},
+        {"infinity", 0},
+        {"--help", 0},
         {"ms", 0},
         {".5", 0},
         {"x5", 0},

@@ -99,6 +99,15 @@ else()
     endif()
 endif()
 
+# A GNU build-id note, or none, as QUOLM_BUILD_ID says: musl's settings for
+# the GCC driver leave out the --build-id that Debian's GCC passes, and
+# glibc's keep it.
+if(QUOLM_BUILD_ID)
+    target_link_options(quolm_runtime INTERFACE -Wl,--build-id)
+else()
+    target_link_options(quolm_runtime INTERFACE -Wl,--build-id=none)
+endif()
+
 # What Linux's build does to the linked program: the compilers' version
 # strings go, from every object of the C library too: nothing that the
 # program needs, and one more thing to differ.

@@ -16,12 +16,10 @@ holds() {
     done
 }
 
-# rpm_lint RPM...: rpmlint clean but for what a static program carries
-# (packaging/recipes/rpmlint.toml says what else it leaves out, and why).
+# rpm_lint RPM...: rpmlint clean, with Quolm's settings
+# (packaging/recipes/rpmlint.toml says what they leave out, and why).
 rpm_lint() {
     local lint
     lint=$(rpmlint -c "$quolm_recipes/rpmlint.toml" "$@" | grep -E '^[^ ]+: [EW]: ' || true)
-    echo "$lint"
-    lint=$(grep -vE ': (E: statically-linked-binary|W: position-independent-executable-suggested) /usr/bin/Quolm$' <<<"$lint" || true)
     [[ -z $lint ]] || fail "rpmlint on $*:"$'\n'"$lint"
 }

@@ -33,8 +33,14 @@ foreach(line IN LISTS description)
     list(APPEND debian_description " ${line}")
 endforeach()
 
+# Where the source is: the repository, and each release's tarball, at
+# HOMEPAGE/releases/VERSION/ as the README says.
+set(repository ${QUOLM_FACT_REPOSITORY})
+string(REGEX REPLACE "\\.git$" "" browser "${repository}")
+
 holds(${RPM_RECIPE} "Name:           ${n}" "Version:        ${v}" "Summary:        ${QUOLM_FACT_SUMMARY}"
-    "License:        ${QUOLM_FACT_LICENSE}" "URL:            ${QUOLM_FACT_HOMEPAGE}")
+    "License:        ${QUOLM_FACT_LICENSE}" "URL:            ${QUOLM_FACT_HOMEPAGE}"
+    "VCS:            git:${repository}" "Source0:        %{url}releases/%{version}/%{name}-%{version}.tar.gz")
 # The description, and the newest changelog entry, each right after its heading.
 file(READ ${RPM_RECIPE} rpm_recipe)
 string(REPLACE ";" "\n" text "${description}")
@@ -49,9 +55,11 @@ elseif(NOT CMAKE_MATCH_1 STREQUAL who OR NOT CMAKE_MATCH_2 STREQUAL v)
 endif()
 
 holds(${PKGBUILD} "pkgname=${n}" "pkgver=${v}" "pkgdesc='${QUOLM_FACT_SUMMARY}'"
-    "url='${QUOLM_FACT_HOMEPAGE}'" "license=('${QUOLM_FACT_LICENSE}')")
+    "url='${QUOLM_FACT_HOMEPAGE}'" "license=('${QUOLM_FACT_LICENSE}')" "# Its source: ${repository}"
+    "source=(\"\${url}releases/\$pkgver/\$pkgname-\$pkgver.tar.gz\")")
 
 holds(${CONTROL} "Source: ${n}" "Package: ${n}" "Maintainer: ${who}" "Homepage: ${QUOLM_FACT_HOMEPAGE}"
+    "Vcs-Browser: ${browser}" "Vcs-Git: ${repository}"
     "Description: ${QUOLM_FACT_SYNOPSIS}" ${debian_description})
 
 # Each changelog's newest entry: its first line names the version, its

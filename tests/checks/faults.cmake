@@ -27,6 +27,9 @@ quolm_fault(package_facts rpm_description
 quolm_fault(package_facts control_maintainer
     EDIT CONTROL "\nMaintainer: [^\n]*" "\nMaintainer: X <x@x>"
     SAYS "control lacks the line: Maintainer:")
+quolm_fault(package_facts control_repository
+    EDIT CONTROL "\nVcs-Git: [^\n]*" "\nVcs-Git: https://example.org/other.git"
+    SAYS "control lacks the line: Vcs-Git:")
 quolm_fault(package_facts debian_version
     EDIT DEBIAN_CHANGELOG "^quolm \\([^)]*\\)" "quolm (0.0.1-1)"
     SAYS "its newest entry is not for quolm")
@@ -36,10 +39,25 @@ quolm_fault(package_facts changelog_maintainer
 
 quolm_fault(document_lists readme_without_man_db
     EDIT README " man-db " " "
-    SAYS "README.md installs other packages than [^ ]*BUILDING.md and man-db: more: ; less: man-db")
+    SAYS "README.md installs other packages than .*BUILDING.md and man-db: more: ; less: man-db")
 quolm_fault(document_lists building_without_strace
     EDIT BUILDING " strace " " "
-    SAYS "BUILDING.md installs other packages than [^ ]*control's Build-Depends and g\\+\\+, gzip and git: more: ; less: strace")
+    SAYS "BUILDING.md installs other packages than .*control's Build-Depends and g\\+\\+, gzip and git: more: ; less: strace")
+quolm_fault(document_lists readme_without_a_platform
+    EDIT README "\n- Linux on IBM Z \\(s390x\\), big-endian\n" "\n"
+    SAYS "README.md lists other platforms than .*BUILDING.md: more: ; less: Linux on IBM Z")
+quolm_fault(document_lists readme_platforms_reordered
+    EDIT README "\n(- Windows on x64)\n(- Linux on x86-64)\n" "\n\\2\n\\1\n"
+    SAYS "README.md lists the platforms in another order than")
+quolm_fault(document_lists readme_without_status_2
+    EDIT README "\n\\| 2 \\| Linux: the system refused[^\n]*" ""
+    SAYS "README.md gives the exit statuses 0.1.128 \\+ n, .*Quolm.1 0.1.2.128 \\+ n")
+quolm_fault(document_lists readme_claims_another_pause
+    EDIT README "`Quolm 5s` pauses 5 ms" "`Quolm 5s` pauses 5000 ms"
+    SAYS "README.md says `Quolm 5s` pauses 5000 ms, .*reading_cases.h 5")
+quolm_fault(document_lists readme_claims_an_unread_pause
+    EDIT README "`Quolm 0.5` pauses 0 ms" "`Quolm 0.25` pauses 0 ms"
+    SAYS "README.md says what `Quolm 0.25` pauses, which .*reading_cases.h has no row for")
 
 quolm_fault(manual_page_lint empty_xr
     EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Xr"
@@ -124,6 +142,9 @@ if(QUOLM_TARGET_OLDEST STREQUAL "486")
 endif()
 
 # ---- The documents.
+quolm_fault(readme_examples no_such_file
+    EDIT README "quolm-[^ ]*-win64\\.msi" "quolm-VERSION-win64.msi"
+    SAYS "names quolm-VERSION-win64.msi, which the release does not hold")
 quolm_fault(readme_examples two_numbers
     EDIT README "    Quolm 1500\n" "    Quolm 1500 2\n"
     SAYS "they write: Quolm wants exactly one argument")

@@ -1,17 +1,26 @@
-# README=README.txt WINE=wine BIN=folder WORK=folder cmake -P readme-examples.cmake
+# README=README.txt NAMES="name..." WINE=wine BIN=folder WORK=folder
+# cmake -P readme-examples.cmake
 #
-# Runs the cmd examples of the zip's README.txt, the indented lines under
+# The files of the release that the zip's README.txt names are those of
+# NAMES, as the release names them.  Then runs the cmd examples of the zip's README.txt, the indented lines under
 # "In a batch file, or at cmd's prompt:", as a batch file under Wine's cmd,
 # with the folder of Quolm.exe on PATH, as a reader who has followed the
 # README runs them: they must end with status 0, write nothing, and take at
 # least the longest pause that they ask for, less a timer tick.
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS README WINE BIN WORK)
+foreach(input IN ITEMS README NAMES WINE BIN WORK)
     set(${input} "$ENV{${input}}")
 endforeach()
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${README} text)
 string(REPLACE "\r\n" "\n" text "${text}")
+string(REPLACE " " ";" NAMES "${NAMES}")
+string(REGEX MATCHALL "quolm-[^ \n,;()]*\\.(zip|msi)" named "${text}")
+list(REMOVE_DUPLICATES named)
+list(REMOVE_ITEM named ${NAMES})
+if(named)
+    message(FATAL_ERROR "${README} names ${named}, which the release does not hold: it holds ${NAMES}")
+endif()
 if(NOT text MATCHES "In a batch file, or at cmd's prompt:\n\n((    [^\n]+\n)+)")
     message(FATAL_ERROR "${README}: no cmd examples under \"In a batch file, or at cmd's prompt:\"")
 endif()

@@ -1,6 +1,7 @@
-# cmake -DIN=text -DOUT=text.txt [-DPAGE=ON -DMANDOC=mandoc] -P crlf.cmake
-# Writes IN with CRLF line ends, as Windows' Notepad needs them.  With PAGE,
-# IN is a manual page, rendered as plain ASCII text first.
+# cmake -DIN=text -DOUT=text.txt [-DCRLF=ON] [-DPAGE=ON -DMANDOC=mandoc] -P text.cmake
+# Writes IN as plain text, with CRLF line ends where asked, as Windows'
+# Notepad needs them.  With PAGE, IN is a manual page, rendered as plain
+# ASCII text first.
 cmake_minimum_required(VERSION 3.25)
 if(PAGE)
     execute_process(COMMAND ${MANDOC} -Tascii ${IN}
@@ -13,5 +14,7 @@ else()
     file(READ ${IN} text)
 endif()
 string(REPLACE "\r\n" "\n" text "${text}")
-string(REPLACE "\n" "\r\n" text "${text}")
+if(CRLF)
+    string(REPLACE "\n" "\r\n" text "${text}")
+endif()
 file(WRITE ${OUT} "${text}")
