@@ -13,6 +13,12 @@
 # and column QUOLM_TARGET_<preset>_<column>, a '-' left as it stands.
 # Columns are two or more spaces apart, so a value may hold one space.
 #
+# quolm_read_changelog([FILE file]) sets QUOLM_CHANGES to the number of
+# project/changelog's entries, and for each, newest first, from 0,
+# QUOLM_CHANGE_<i>_VERSION, _TEXT (its lines, as they stand, between its
+# heading and its trailer), _WHO and _DATE (the trailer's, as Debian writes
+# them: "Name <address>", "Sun, 20 Dec 2026 00:00:00 +0000").
+#
 # Macros, so that every name lands in the caller's scope.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
@@ -78,6 +84,32 @@ macro(quolm_read_targets)
             set(QUOLM_TARGET_${_qt_preset}_${_qt_column} "${_qt_value}")
         endforeach()
     endforeach()
+endmacro()
+
+macro(quolm_read_changelog)
+    cmake_parse_arguments(_qc "" FILE "" ${ARGN})
+    if(NOT _qc_FILE)
+        set(_qc_FILE ${QUOLM_PROJECT}/changelog)
+    endif()
+    file(READ ${_qc_FILE} _qc_text)
+    # A list of CMake's cannot hold a semicolon.
+    string(ASCII 31 _qc_semicolon)
+    string(REPLACE ";" "${_qc_semicolon}" _qc_text "${_qc_text}")
+    string(REGEX MATCHALL "[^\n]+ \\([^)\n]+\\) [^\n]*\n(\n|  [^\n]*\n)*\n -- [^\n]*  [^\n]+" _qc_entries "${_qc_text}")
+    set(QUOLM_CHANGES 0)
+    foreach(_qc_entry IN LISTS _qc_entries)
+        if(NOT _qc_entry MATCHES "^[^ ]+ \\(([^)]+)\\) [^\n]*\n\n(.*)\n\n -- (.*)  ([^\n]+)$")
+            message(FATAL_ERROR "${_qc_FILE}: an entry not as Debian writes one:\n${_qc_entry}")
+        endif()
+        set(QUOLM_CHANGE_${QUOLM_CHANGES}_VERSION "${CMAKE_MATCH_1}")
+        string(REPLACE "${_qc_semicolon}" ";" QUOLM_CHANGE_${QUOLM_CHANGES}_TEXT "${CMAKE_MATCH_2}")
+        set(QUOLM_CHANGE_${QUOLM_CHANGES}_WHO "${CMAKE_MATCH_3}")
+        set(QUOLM_CHANGE_${QUOLM_CHANGES}_DATE "${CMAKE_MATCH_4}")
+        math(EXPR QUOLM_CHANGES "${QUOLM_CHANGES} + 1")
+    endforeach()
+    if(QUOLM_CHANGES EQUAL 0)
+        message(FATAL_ERROR "${_qc_FILE}: no entry")
+    endif()
 endmacro()
 
 # _quolm_json(OUT value): value as a JSON string.

@@ -1,4 +1,4 @@
-# PROGRAM=Quolm.exe OBJDUMP=objdump VERSION=1.0.0 IMPORTS=imports.txt
+# PROGRAM=Quolm.exe OBJDUMP=objdump VERSION=X.Y.Z IMPORTS=imports.txt
 # [STRIP=strip] [I486=ON] [LIMIT=bytes] cmake -P exe.cmake
 #
 # Checks a Quolm.exe as it ships: a console program that imports exactly

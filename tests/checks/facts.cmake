@@ -1,11 +1,14 @@
 # FACTS=facts RPM_RECIPE=quolm.spec PKGBUILD=PKGBUILD CONTROL=control
-# DEBIAN_CHANGELOG=changelog CHANGELOG=changelog cmake -P facts.cmake
+# DEBIAN_CHANGELOG=changelog CHANGELOG=changelog README=README.md
+# BUILDING=BUILDING.md WORK=folder cmake -P facts.cmake
 #
-# Fails unless every recipe states the package facts (project/facts, or
-# FACTS) as they are there: the RPM recipe, Arch's PKGBUILD, Debian's
-# control file and changelog, and the project's changelog.
+# Fails unless every recipe states the package facts (FACTS) as they are
+# there: the RPM recipe, Arch's PKGBUILD, Debian's control file and
+# changelog, and the project's changelog; and unless what follows from the
+# version and the changelog, in the recipes and the documents, is what
+# project/derive.cmake writes from them.
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG)
+foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING WORK)
     set(${input} "$ENV{${input}}")
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/../../project/info.cmake)
@@ -38,23 +41,18 @@ endforeach()
 set(repository ${QUOLM_FACT_REPOSITORY})
 string(REGEX REPLACE "\\.git$" "" browser "${repository}")
 
-holds(${RPM_RECIPE} "Name:           ${n}" "Version:        ${v}" "Summary:        ${QUOLM_FACT_SUMMARY}"
+holds(${RPM_RECIPE} "Name:           ${n}" "Summary:        ${QUOLM_FACT_SUMMARY}"
     "License:        ${QUOLM_FACT_LICENSE}" "URL:            ${QUOLM_FACT_HOMEPAGE}"
     "VCS:            git:${repository}" "Source0:        %{url}releases/%{version}/%{name}-%{version}.tar.gz")
-# The description, and the newest changelog entry, each right after its heading.
+# The description, right after its heading.
 file(READ ${RPM_RECIPE} rpm_recipe)
 string(REPLACE ";" "\n" text "${description}")
 string(FIND "${rpm_recipe}" "%description\n${text}\n\n" at)
 if(at EQUAL -1)
     string(APPEND faults "\n  ${RPM_RECIPE}: %description is not the facts' description")
 endif()
-if(NOT rpm_recipe MATCHES "%changelog\n\\* [A-Z][a-z][a-z] [A-Z][a-z][a-z] [0-9][0-9] [0-9]+ ([^\n]*) - ([^\n]*)-1\n")
-    string(APPEND faults "\n  ${RPM_RECIPE}: %changelog has no entry first")
-elseif(NOT CMAKE_MATCH_1 STREQUAL who OR NOT CMAKE_MATCH_2 STREQUAL v)
-    string(APPEND faults "\n  ${RPM_RECIPE}: its newest %changelog entry is ${CMAKE_MATCH_1}'s for ${CMAKE_MATCH_2}")
-endif()
 
-holds(${PKGBUILD} "pkgname=${n}" "pkgver=${v}" "pkgdesc='${QUOLM_FACT_SUMMARY}'"
+holds(${PKGBUILD} "pkgname=${n}" "pkgdesc='${QUOLM_FACT_SUMMARY}'"
     "url='${QUOLM_FACT_HOMEPAGE}'" "license=('${QUOLM_FACT_LICENSE}')" "# Its source: ${repository}"
     "source=(\"\${url}releases/\$pkgver/\$pkgname-\$pkgver.tar.gz\")")
 
@@ -62,26 +60,45 @@ holds(${CONTROL} "Source: ${n}" "Package: ${n}" "Maintainer: ${who}" "Homepage: 
     "Vcs-Browser: ${browser}" "Vcs-Git: ${repository}"
     "Description: ${QUOLM_FACT_SYNOPSIS}" ${debian_description})
 
-# Each changelog's newest entry: its first line names the version, its
-# trailer the maintainer.
-foreach(entry IN ITEMS "${DEBIAN_CHANGELOG}|${n} \\(${v}-[0-9]+\\) " "${CHANGELOG}|${n} \\(${v}\\) ")
-    string(REPLACE "|" ";" entry "${entry}")
-    list(GET entry 0 file)
-    list(GET entry 1 first)
-    file(STRINGS ${file} lines)
-    list(GET lines 0 head)
-    if(NOT head MATCHES "^${first}")
-        string(APPEND faults "\n  ${file}: its newest entry is not for ${n} ${v}: ${head}")
+# The changelog's newest entry is the maintainer's (derive.cmake holds its
+# version, and writes Debian's from it).
+quolm_read_changelog(FILE ${CHANGELOG})
+if(NOT QUOLM_CHANGE_0_WHO STREQUAL who)
+    string(APPEND faults "\n  ${CHANGELOG}: its newest entry is ${QUOLM_CHANGE_0_WHO}'s, not ${who}'s")
+endif()
+
+# Every version that the documents name is the facts' own: where they name
+# a release's files, it is this one's.
+foreach(document IN ITEMS ${README} ${BUILDING})
+    file(READ ${document} text)
+    string(REGEX MATCHALL "(^|[^0-9.])[0-9]+\\.[0-9]+\\.[0-9]+([^0-9]|\\.[^0-9]|$)" versions "${text}")
+    list(TRANSFORM versions REPLACE "^[^0-9]*([0-9]+\\.[0-9]+\\.[0-9]+).*" "\\1")
+    list(REMOVE_DUPLICATES versions)
+    list(REMOVE_ITEM versions ${v})
+    if(versions)
+        string(APPEND faults "\n  ${document} names ${versions}, not the facts' version, ${v}")
     endif()
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^ -- (.*)  ")
-            if(NOT CMAKE_MATCH_1 STREQUAL who)
-                string(APPEND faults "\n  ${file}: its newest entry is ${CMAKE_MATCH_1}'s, not ${who}'s")
-            endif()
-            break()
+endforeach()
+
+set(derived ${WORK}/derived)
+file(REMOVE_RECURSE ${derived})
+file(MAKE_DIRECTORY ${derived})
+execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${derived} -DFACTS=${FACTS} -DCHANGELOG=${CHANGELOG}
+        -DDEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} -DRPM_RECIPE=${RPM_RECIPE} -DPKGBUILD=${PKGBUILD}
+        -DREADME=${README} -DBUILDING=${BUILDING} -P ${CMAKE_CURRENT_LIST_DIR}/../../project/derive.cmake
+    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT status EQUAL 0)
+    string(APPEND faults "\n  project/derive.cmake fails on them:\n${said}")
+else()
+    foreach(file IN ITEMS DEBIAN_CHANGELOG RPM_RECIPE PKGBUILD README BUILDING)
+        get_filename_component(name ${${file}} NAME)
+        file(READ ${${file}} is)
+        file(READ ${derived}/${name} should)
+        if(NOT is STREQUAL should)
+            string(APPEND faults "\n  ${${file}} is not what cmake -P project/derive.cmake writes from the version and the changelog")
         endif()
     endforeach()
-endforeach()
+endif()
 
 if(faults)
     message(FATAL_ERROR "The recipes and ${FACTS} disagree:${faults}")

@@ -17,7 +17,7 @@ quolm_fault(targets_table unknown_target
 
 quolm_fault(package_facts pkgbuild_version
     EDIT PKGBUILD "\npkgver=[^\n]*" "\npkgver=0.0.1"
-    SAYS "PKGBUILD lacks the line: pkgver=")
+    SAYS "PKGBUILD is not what cmake -P project/derive.cmake writes")
 quolm_fault(package_facts rpm_summary
     EDIT RPM_RECIPE "\nSummary: *[^\n]*" "\nSummary: Sleep"
     SAYS "quolm.spec lacks the line: Summary:")
@@ -32,7 +32,13 @@ quolm_fault(package_facts control_repository
     SAYS "control lacks the line: Vcs-Git:")
 quolm_fault(package_facts debian_version
     EDIT DEBIAN_CHANGELOG "^quolm \\([^)]*\\)" "quolm (0.0.1-1)"
-    SAYS "its newest entry is not for quolm")
+    SAYS "changelog is not what cmake -P project/derive.cmake writes")
+quolm_fault(package_facts readme_names_another_version
+    EDIT README "quolm-[0-9.]*-win64.msi /passive" "quolm-0.0.1-win64.msi /passive"
+    SAYS "README.md names 0.0.1, not the facts' version")
+quolm_fault(package_facts version_without_entry
+    EDIT FACTS "\nVersion: [^\n]*" "\nVersion: 9.9.9"
+    SAYS "project/derive.cmake fails on them:.*newest entry is for [^ ]*, not project/facts' version, 9.9.9")
 quolm_fault(package_facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
@@ -178,7 +184,7 @@ quolm_fault(release_image swapped_platforms
 quolm_fault(release_msis no_path_and_a_custom_action
     MAKE MSIS=quolm-${v}-win32.msi sh -c "cp \"$0\" \"$1\" && msibuild \"$1\" -q \"DELETE FROM Environment\" -q \"INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('Run', 50, 'SystemFolder', 'x')\""
         ${RELEASE}/quolm-${v}-win32.msi @OUT@
-    SAYS "it has custom actions.*PATH does not name")
+    SAYS "it has custom actions.*PATH is not what it was with")
 
 # quolm_manifest_fault(NAME FILE SED SAYS words): the release's manifests,
 # with FILE changed by the sed expression.
