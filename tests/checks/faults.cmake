@@ -176,6 +176,26 @@ quolm_fault(source_tarball outside
     MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ notes.txt
     SAYS "holds what is not under quolm-${v}/: notes.txt")
 
+quolm_fault(release_signing readme_takes_any_signature
+    EDIT README "SHA256SUMS\\.asc SHA256SUMS && sha256sum" "SHA256SUMS.asc SHA256SUMS || true && sha256sum"
+    SAYS "README's lines on another key's signature, and yet")
+quolm_fault(release_signing watch_without_signature
+    EDIT WATCH "opts=\"pgpsigurlmangle=s%\\$%\\.asc%\" \\\\\n *" ""
+    SAYS "uscan checked no signature")
+quolm_fault(release_signing pkgbuild_without_signature
+    MAKE PKGBUILD=PKGBUILD sh -c "sed -e 's/{,.asc}//' -e '/^ *.SKIP.)$/d' -e \"s/^sha256sums=('SKIP'$/sha256sums=('SKIP')/\" \"$0\" >\"$1\""
+        @IN@ @OUT@
+    SAYS "makepkg checked no signature")
+quolm_fault(release_signing rpm_recipe_without_signature
+    EDIT RPM_RECIPE "%\\{gpgverify\\} [^\n]*\n" ""
+    SAYS "the RPM recipe's %prep checks no signature")
+quolm_fault(release_signing pkgbuild_with_another_key
+    EDIT PKGBUILD "validpgpkeys=\\('[0-9A-F]+'\\)" "validpgpkeys=('0123456789ABCDEF0123456789ABCDEF01234567')"
+    SAYS "validpgpkeys are not")
+quolm_fault(release_signing debian_with_another_key
+    EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
+    SAYS "signing-key.asc is not")
+
 quolm_fault(release_image swapped_platforms
     MAKE IMAGE=quolm-${v}-oci.tar ${top}/packaging/oci-image @OUT@
         ${RELEASE}/quolm-${v}-Linux-x86_64.tar.gz=linux/386 ${RELEASE}/quolm-${v}-Linux-i686.tar.gz=linux/amd64
@@ -205,7 +225,11 @@ quolm_fault(journeys_user misspelt_preset
     SAYS "README.md:[0-9]+: this command fails as written: [^\n]*--preset defualt")
 quolm_fault(journeys_packager rpmbuild_without_nodeps
     EDIT BUILDING "rpmbuild -ta --nodeps" "rpmbuild -ta"
-    SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta quolm")
+    SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta [^\n]*quolm-")
+
+quolm_fault(verifying another_commit
+    EDIT BUILDING "\ngit checkout v[0-9.]+\n" "\ngit checkout HEAD~1\n"
+    SAYS "lines that check a published release fail as written")
 
 # An Arch package that holds the license twice, once among the documents.
 quolm_fault(recipes arch_license_twice
