@@ -54,7 +54,7 @@ endif()
 
 holds(${PKGBUILD} "pkgname=${n}" "pkgdesc='${QUOLM_FACT_SUMMARY}'"
     "url='${QUOLM_FACT_HOMEPAGE}'" "license=('${QUOLM_FACT_LICENSE}')" "# Its source: ${repository}"
-    "source=(\"\${url}releases/\$pkgver/\$pkgname-\$pkgver.tar.gz\")")
+    "source=(\"\${url}releases/\$pkgver/\$pkgname-\$pkgver.tar.gz\"{,.asc})")
 
 holds(${CONTROL} "Source: ${n}" "Package: ${n}" "Maintainer: ${who}" "Homepage: ${QUOLM_FACT_HOMEPAGE}"
     "Vcs-Browser: ${browser}" "Vcs-Git: ${repository}"
