@@ -197,9 +197,27 @@ quolm_fault(release_signing debian_with_another_key
     SAYS "signing-key.asc is not")
 
 quolm_fault(release_image swapped_platforms
-    MAKE IMAGE=quolm-${v}-oci.tar ${top}/packaging/oci-image @OUT@
+    MAKE IMAGE=quolm-${v}-oci.tar ${top}/packaging/oci-image --revision 0000000000000000000000000000000000000000 @OUT@
         ${RELEASE}/quolm-${v}-Linux-x86_64.tar.gz=linux/386 ${RELEASE}/quolm-${v}-Linux-i686.tar.gz=linux/amd64
     SAYS "linux/amd64: its Quolm is not quolm-${v}-Linux-x86_64.tar.gz's")
+# quolm_image_fault(NAME PATTERN REPLACEMENT SAYS words): the release's
+# image, from packaging/oci-image with PATTERN replaced in its source.
+function(quolm_image_fault name pattern replacement)
+    quolm_fault(release_image ${name} ${ARGN}
+        MAKE IMAGE=quolm-${v}-oci.tar ${QUOLM_CHECKS}/fixtures/image-with ${pattern} ${replacement} @OUT@ ${RELEASE})
+endfunction()
+quolm_image_fault(nameless "\"io\\.containerd\\.image\\.name\": " "\"x-no-name\": "
+    SAYS "it is named None on loading")
+quolm_image_fault(as_root "User=NOBODY" "User=\"\""
+    SAYS "linux/amd64: it runs as '', not 65534:65534")
+quolm_image_fault(no_labels "Labels=labels" "Labels={}"
+    SAYS "linux/amd64: its labels are \\[\\]")
+quolm_image_fault(ambiguous "manifests=tagged \\+ tags" "manifests=tagged"
+    SAYS "index.json tags \\[\\], not each platform's")
+quolm_image_fault(no_docker_manifest "\\(\"manifest\\.json\"" "(\"not-manifest.json\""
+    SAYS "it has no manifest.json, which Docker before 25 loads an image by")
+quolm_image_fault(docker_names_another_processor "RepoTags=\\[f\"quolm:{tag}\"\\]" "RepoTags=[f\"quolm:{version}\"]"
+    SAYS "manifest.json names it \\[\\['quolm:${v}'\\]\\]")
 
 quolm_fault(release_msis no_path_and_a_custom_action
     MAKE MSIS=quolm-${v}-win32.msi sh -c "cp \"$0\" \"$1\" && msibuild \"$1\" -q \"DELETE FROM Environment\" -q \"INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('Run', 50, 'SystemFolder', 'x')\""
