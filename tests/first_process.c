@@ -1,11 +1,12 @@
-/* first_process [--zombie] PROGRAM [ARGUMENT...]
+/* first_process [--zombies N] [--live] PROGRAM [ARGUMENT...]
  *
  * Runs PROGRAM as the first process of a new PID namespace, as a
  * container's runtime starts its entry point, and ends as it ended: with its
- * status, or by its signal.  With --zombie, PROGRAM starts with a child that
- * has already ended and that nobody has reaped, as a process that execs it
- * can leave one.  Signals are for the test to send to PROGRAM itself, from
- * outside the namespace, as a runtime sends them.
+ * status, or by its signal.  With --zombies, PROGRAM starts with N children
+ * that have already ended and that nobody has reaped, as a process that
+ * execs it can leave them; with --live, with a child that lives on beside
+ * it, until the namespace ends.  Signals are for the test to send to
+ * PROGRAM itself, from outside the namespace, as a runtime sends them.
  *
  * Where no namespace can be made, it says why on standard error and exits
  * 125, before running anything. */
@@ -16,6 +17,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,11 +25,21 @@
 int main(int argc, char** argv)
 {
     int first = 1;
-    const int zombie = argc > 1 && strcmp(argv[1], "--zombie") == 0;
-    if (zombie)
-        ++first;
+    int zombies = 0;
+    int live = 0;
+    for (;;) {
+        if (first + 1 < argc && strcmp(argv[first], "--zombies") == 0) {
+            zombies = atoi(argv[first + 1]);
+            first += 2;
+        } else if (first < argc && strcmp(argv[first], "--live") == 0) {
+            live = 1;
+            ++first;
+        } else {
+            break;
+        }
+    }
     if (first >= argc) {
-        fputs("usage: first_process [--zombie] PROGRAM [ARGUMENT...]\n", stderr);
+        fputs("usage: first_process [--zombies N] [--live] PROGRAM [ARGUMENT...]\n", stderr);
         return 2;
     }
 
@@ -46,7 +58,7 @@ int main(int argc, char** argv)
     if (child == 0) {
         /* Should the test die, the namespace goes with it. */
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (zombie) {
+        for (int i = 0; i < zombies; ++i) {
             const pid_t ended = fork();
             if (ended == 0)
                 _exit(0);
@@ -54,6 +66,17 @@ int main(int argc, char** argv)
             /* Waits for its end, and leaves it to be reaped. */
             if (ended < 0 || waitid(P_PID, (id_t)ended, &info, WEXITED | WNOWAIT) != 0) {
                 perror("first_process: the ended child");
+                _exit(125);
+            }
+        }
+        if (live) {
+            const pid_t living = fork();
+            if (living == 0) {
+                for (;;)
+                    pause();
+            }
+            if (living < 0) {
+                perror("first_process: the living child");
                 _exit(125);
             }
         }

@@ -142,8 +142,18 @@ TEST(FirstProcess, ATimedPauseEndsAtItsDeadline)
     expect_pause(e, delay);
 }
 
-// A child that Quolm inherits, ended before Quolm started or while it waits:
-// none is left a zombie, in a timed pause or an endless one.
+// A child that lives on beside Quolm costs it nothing: it reaps what has
+// ended, and waits.
+TEST(FirstProcess, AChildThatLivesOnCostsNothing)
+{
+    SKIP_WHERE_NO_NAMESPACE();
+    const milliseconds delay(1500);
+    const Ending e = run(built("first_process"), {"--live", program("Quolm"), "1500"}, pause_limit(delay));
+    expect_pause(e, delay);
+}
+
+// Children that Quolm inherits, ended before Quolm started or while it
+// waits: none is left a zombie, in a timed pause or an endless one.
 struct OrphanRow {
     const char* name;
     std::vector<std::string> arguments;  // to first_process, before the delay
@@ -176,7 +186,7 @@ TEST_P(Orphans, AreReaped)
 
 INSTANTIATE_TEST_SUITE_P(FirstProcess, Orphans,
     testing::Values(OrphanRow{"ending_while_it_waits", {"/bin/sh", "-c", "sleep 0.1 & exec \"$0\" \"$1\"", quolm()}},
-                    OrphanRow{"ended_before_it_started", {"--zombie", quolm()}}),
+                    OrphanRow{"several_ended_before_it_started", {"--zombies", "3", quolm()}}),
     [](const testing::TestParamInfo<OrphanRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
