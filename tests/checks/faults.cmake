@@ -15,6 +15,25 @@ quolm_fault(targets_table unknown_target
         "\n\\1\nlinux-sparc  Linux  sparc64-linux-gnu  sparc64  sparc64  sparc64  Linux-sparc64  qemu-sparc64  -  8192  -  ELF"
     SAYS "linux-sparc: not in the list.*linux-sparc: sparc64 is not in the newest entry")
 
+quolm_fault(toolchain no_row
+    SET TARGET=linux-sparc
+    SAYS "linux-sparc: .*QUOLM_TARGET is \"linux-sparc\", which is no row of project/targets")
+# The toolchain beside the tree's project/, for what it includes.
+quolm_fault(toolchain i486_for_every_row
+    MAKE TOOLCHAIN=platform/toolchain.cmake sh -c "mkdir -p \"\${1%/*}\" && ln -s \"$2\" \"\${1%/platform/*}/project\" && sed 's/_oldest STREQUAL \"486\")/_oldest STREQUAL \"486\" OR TRUE)/' \"$0\" >\"$1\" && ! cmp -s \"$0\" \"$1\""
+        @IN@ @OUT@ ${top}/project
+    SAYS "linux-arm64: the toolchain gives .*-march=i486.*, not its row's")
+# The tree, as plain builders have it, with one fault in its CMakeLists.txt.
+function(quolm_tree_fault name pattern replacement)
+    quolm_fault(build_options ${name} ${ARGN}
+        MAKE SOURCE=source sh -c "mkdir \"$1\" && tar -C \"$0\" --exclude=./build -cf - . | tar -C \"$1\" -xf - && sed -i \"s/$2/$3/\" \"$1/CMakeLists.txt\" && ! cmp -s \"$0/CMakeLists.txt\" \"$1/CMakeLists.txt\""
+            @IN@ @OUT@ ${pattern} ${replacement})
+endfunction()
+quolm_tree_fault(debug_by_default "set(CMAKE_BUILD_TYPE Release CACHE" "set(CMAKE_BUILD_TYPE Debug CACHE"
+    SAYS "a plain configure's build type is not Release")
+quolm_tree_fault(werror_off ":-Werror>" ":>"
+    SAYS "with QUOLM_WERROR, a source that warns builds")
+
 quolm_fault(package_facts pkgbuild_version
     EDIT PKGBUILD "\npkgver=[^\n]*" "\npkgver=0.0.1"
     SAYS "PKGBUILD is not what cmake -P project/derive.cmake writes")
@@ -96,6 +115,19 @@ if(QUOLM_TARGET_OLDEST STREQUAL "486")
     quolm_fault(i486_program cmov
         SET PROGRAM=$<TARGET_OBJECTS:fixture_cmov>
         SAYS "cmovne")
+    quolm_fault(i486_program endbr
+        SET PROGRAM=$<TARGET_OBJECTS:fixture_endbr>
+        SAYS "past the i486 at [0-9a-f]+:[^\n]*endbr32")
+    quolm_fault(i486_program mmx
+        SET PROGRAM=$<TARGET_OBJECTS:fixture_mmx>
+        SAYS "past the i486 at [0-9a-f]+:[^\n]*%mm0.*past the i486 at [0-9a-f]+:[^\n]*emms")
+    quolm_fault(i486_program sse
+        SET PROGRAM=$<TARGET_OBJECTS:fixture_sse>
+        SAYS "past the i486 at [0-9a-f]+:[^\n]*%xmm")
+    # A listing that the check does not understand passes nothing.
+    quolm_fault(i486_program no_listing
+        SET OBJDUMP=true
+        SAYS "no instruction found: objdump's listing was not understood")
 endif()
 
 quolm_fault(program_layout separate_code
@@ -135,10 +167,16 @@ quolm_fault(shipped_exe no_version
 quolm_fault(shipped_exe size
     SET LIMIT=512
     SAYS "bytes as shipped, over the limit of 512")
+quolm_fault(shipped_exe no_listing
+    SET OBJDUMP=true
+    SAYS "no import found: objdump's listing was not understood")
 if(QUOLM_TARGET_OLDEST STREQUAL "486")
     quolm_fault(shipped_exe windows_5
         PROGRAM -Wl,--major-os-version,5,--major-subsystem-version,5
         SAYS "MajorOSystemVersion is not 4.*MajorSubsystemVersion is not 4")
+    quolm_fault(shipped_exe windows_4_10
+        PROGRAM -Wl,--minor-os-version,10,--minor-subsystem-version,10
+        SAYS "MinorOSystemVersion is not 0.*MinorSubsystemVersion is not 0")
     quolm_fault(shipped_exe eh_frame
         PROGRAM ${QUOLM_CHECKS}/fixtures/unwinds.c
         SAYS "an .eh_frame")
