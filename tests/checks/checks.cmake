@@ -16,7 +16,8 @@
 #   one that failed for another reason would not show that it catches it.
 #   A fault of a check that this build does not have is left out.  The
 #   fixture is one or more of:
-#     SET VAR=value...          inputs of its own;
+#     SET VAR=value...          inputs of its own (@FIXTURE@ in a value is
+#                               the folder that the fixture is made in);
 #     EDIT VAR regex replacement
 #                               a copy of the file that VAR names, with each
 #                               match replaced, which must change it;
@@ -63,6 +64,7 @@ function(quolm_fault check name)
     endif()
     # The fault's own inputs in place of the check's.
     foreach(own IN LISTS fault_SET)
+        string(REPLACE "@FIXTURE@" "${work}/fixture" own "${own}")
         string(REGEX REPLACE "=.*" "" variable "${own}")
         list(FILTER inputs EXCLUDE REGEX "^${variable}=")
         list(APPEND inputs "${own}")

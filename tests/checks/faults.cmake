@@ -257,10 +257,103 @@ quolm_image_fault(no_docker_manifest "\\(\"manifest\\.json\"" "(\"not-manifest.j
 quolm_image_fault(docker_names_another_processor "RepoTags=\\[f\"quolm:{tag}\"\\]" "RepoTags=[f\"quolm:{version}\"]"
     SAYS "manifest.json names it \\[\\['quolm:${v}'\\]\\]")
 
-quolm_fault(release_msis no_path_and_a_custom_action
-    MAKE MSIS=quolm-${v}-win32.msi sh -c "cp \"$0\" \"$1\" && msibuild \"$1\" -q \"DELETE FROM Environment\" -q \"INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('Run', 50, 'SystemFolder', 'x')\""
-        ${RELEASE}/quolm-${v}-win32.msi @OUT@
-    SAYS "it has custom actions.*PATH is not what it was with")
+# The image of a release whose Quolm (the host's, Linux-x86_64) is a
+# fixture program, for what the image check runs.
+function(quolm_image_program_fault name program)
+    quolm_fault(release_image ${name} ${ARGN} SET IMAGE=
+        MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/release-with @IN@ @OUT@ Linux-x86_64 $<TARGET_FILE:${program}>)
+endfunction()
+quolm_image_program_fault(returns_at_once fixture_returns_at_once
+    SAYS "linux/amd64: Quolm 500 under runc, as nobody: status 0 after 0\\.")
+quolm_image_program_fault(deaf_to_term fixture_deaf_to_term
+    SAYS "linux/amd64: Quolm -1 under runc, as nobody, killed with TERM: status 0 after")
+quolm_image_program_fault(never_reaps fixture_never_reaps
+    SAYS "a process that ended in the container is left a zombie")
+quolm_fault(release_image missing_platform
+    MAKE IMAGE=quolm-${v}-oci.tar ${top}/packaging/oci-image --revision 0000000000000000000000000000000000000000 @OUT@
+        ${RELEASE}/quolm-${v}-Linux-x86_64.tar.gz=linux/amd64
+    SAYS "the index holds \\['linux/amd64'\\], the release's tarballs \\[")
+quolm_image_fault(untagged "for name in \\(version, \"latest\"\\)" "for name in (version,)"
+    SAYS "index.json does not tag one image index with ${v} and latest")
+quolm_image_fault(another_file "\\[\\(\"Quolm\", program, 0o755\\)\\]" "[(\"Quolm\", program, 0o755), (\"etc\", None, 0o755)]"
+    SAYS "the root holds \\['Quolm', 'etc'\\], not Quolm alone")
+quolm_image_fault(runs_without_argument "Cmd=\\[\"-1\"\\]" "Cmd=[]"
+    SAYS "it runs \\['/Quolm'\\] as")
+quolm_fault(release_image unlisted
+    MAKE RELEASE=release sh -c "mkdir \"$1\" && ln -s \"$0\"/* \"$1\"/ && rm \"$1/SHA256SUMS\" && grep -v -- '-oci\\.tar$' \"$0/SHA256SUMS\" >\"$1/SHA256SUMS\""
+        @IN@ @OUT@
+    SET IMAGE=
+    SAYS "SHA256SUMS does not list quolm-${v}-oci.tar with its sum")
+
+# quolm_msi_fault(NAME [ALL] SQL... SAYS words): the release's win32 MSI with
+# each SQL statement run on it by msibuild, checked alone, to its first
+# failure (with ALL, to its end).
+string(REGEX MATCH "[0-9]+$" last ${v})
+math(EXPR last "${last} + 1")
+string(REGEX REPLACE "[0-9]+$" "${last}" v_next ${v})
+function(quolm_msi_fault name)
+    cmake_parse_arguments(PARSE_ARGV 1 msi "ALL" "SAYS" "SQL")
+    set(queries "")
+    foreach(q IN LISTS msi_SQL)
+        list(APPEND queries -q "${q}")
+    endforeach()
+    set(stop STOP=1)
+    if(msi_ALL)
+        set(stop STOP=)
+    endif()
+    quolm_fault(release_msis ${name} SET ${stop} SAYS "${msi_SAYS}"
+        MAKE MSIS=quolm-${v}-win32.msi sh -c "cp \"$0\" \"$1\" && m=$1 && shift && msibuild \"$m\" \"$@\""
+            ${RELEASE}/quolm-${v}-win32.msi @OUT@ ${queries})
+endfunction()
+quolm_msi_fault(custom_action
+    SQL "INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('Run', 50, 'SystemFolder', 'x')"
+    SAYS "it has custom actions")
+quolm_msi_fault(reboot
+    SQL "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('ScheduleReboot', 6650)"
+    SAYS "it asks for a reboot")
+quolm_msi_fault(per_user
+    SQL "UPDATE Property SET Value = '2' WHERE Property = 'ALLUSERS'"
+    SAYS "it does not install per machine")
+quolm_msi_fault(no_path SQL "DELETE FROM Environment"
+    SAYS "win32.msi: PATH names C:.Program Files .x86..Quolm 0 times")
+quolm_msi_fault(path_replaced SQL "UPDATE Environment SET Value = '[INSTALLFOLDER]'"
+    SAYS "win32.msi: PATH has lost")
+quolm_msi_fault(no_manual SQL "DELETE FROM File WHERE File = 'Quolm.txt'"
+    SAYS "no Quolm.txt in C:.Program Files .x86..Quolm")
+# Kept on removal, the files and PATH's entry alike, each rule saying so.
+quolm_msi_fault(permanent ALL SQL "UPDATE Component SET Attributes = 16"
+    SAYS "C:.Program Files .x86..Quolm is left behind.*after its removal, PATH is not what it was")
+# The next version's win32 MSI, of the release's zip, with each statement run.
+function(quolm_newer_msi_fault name)
+    cmake_parse_arguments(PARSE_ARGV 1 msi "" "SAYS" "SQL")
+    set(queries "")
+    foreach(q IN LISTS msi_SQL)
+        list(APPEND queries -q "${q}")
+    endforeach()
+    quolm_fault(release_msis ${name} SET STOP=1 MSIS=${RELEASE}/quolm-${v}-win32.msi SAYS "${msi_SAYS}"
+        MAKE NEWER=newer sh -c "mkdir \"$1\" && m=\"$1/quolm-$2-win32.msi\" && \"$0\" \"$m\" \"$3\" $2 && shift 3 && msibuild \"$m\" \"$@\""
+            ${top}/packaging/msi @OUT@ ${v_next} ${RELEASE}/quolm-${v}-win32.zip ${queries})
+endfunction()
+# Removed before the newer goes in, under Wine: see the check's words.
+quolm_newer_msi_fault(removed_first
+    SQL "UPDATE InstallExecuteSequence SET Sequence = 1401 WHERE Action = 'RemoveExistingProducts'"
+    SAYS "after the newer version, a new cmd does not find Quolm by PATH")
+quolm_newer_msi_fault(finds_no_older
+    SQL "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'"
+    SAYS "after the newer version, installed: \\['")
+# A release whose win32 zip holds another program than its MSI.  (A Quolm
+# that does not pause, in both, is caught by the program's own tests, not
+# here: see the check's not_found.)
+quolm_fault(release_msis not_the_zips
+    SET STOP=1 MSIS=${RELEASE}/quolm-${v}-win32.msi
+    MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/release-with --archive-only @IN@ @OUT@ win32 $<TARGET_FILE:fixture_returns_at_once>
+    SAYS "win32.msi: its Quolm.exe is not the zip's")
+# Both, without the row that finds the first release's product.
+quolm_fault(release_msis first_release_kept
+    SET STOP=1
+    MAKE MSIS=msis sh -c "mkdir \"$0\" && for m\ndo cp \"$m\" \"$0\"/ && msibuild \"$0/\${m##*/}\" -q \"DELETE FROM Upgrade WHERE ActionProperty = 'SHAREDQUOLMFOUND'\" || exit\ndone"
+        @OUT@ ${RELEASE}/quolm-${v}-win32.msi ${RELEASE}/quolm-${v}-win64.msi
+    SAYS "together: after win64 ${v} over it, win64 installed: \\['")
 
 # quolm_manifest_fault(NAME FILE SED SAYS words): the release's manifests,
 # with FILE changed by the sed expression.
@@ -275,6 +368,70 @@ quolm_manifest_fault(no_license Quolm.Quolm.locale.en-US.yaml "/^License: /d"
     SAYS "no License")
 quolm_manifest_fault(zip_hash quolm.json "0,/\"hash\"/s/\\(\"hash\": \"\\).\\{4\\}/\\10000/"
     SAYS "the hash of quolm-[^ ]*-win32.zip is not the release's")
+# winget's: each field's presence, form, values and length, as its schema
+# has them, and what each says of an MSI, as the MSI says it.
+quolm_manifest_fault(no_identifier Quolm.Quolm.yaml "/^PackageIdentifier: /d"
+    SAYS "Quolm.Quolm.yaml: no PackageIdentifier")
+quolm_manifest_fault(versions_differ Quolm.Quolm.locale.en-US.yaml "s/^PackageVersion: .*/PackageVersion: \"0.0.1\"/"
+    SAYS "the three files differ in PackageVersion")
+quolm_manifest_fault(another_locale Quolm.Quolm.yaml "s/^DefaultLocale: .*/DefaultLocale: en-GB/"
+    SAYS "PackageLocale is not the version manifest's DefaultLocale")
+quolm_manifest_fault(long_license Quolm.Quolm.locale.en-US.yaml "s/^License: .*/License: \"&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&\"/"
+    SAYS "License is not 3 to 512 characters")
+quolm_manifest_fault(no_installers Quolm.Quolm.installer.yaml "/^[- ] /d\ns/^Installers:$/Installers: []/"
+    SAYS "Installers is not a list of one or more")
+quolm_manifest_fault(installer_type Quolm.Quolm.installer.yaml "s/^InstallerType: msi$/InstallerType: msu/"
+    SAYS "InstallerType is none of")
+quolm_manifest_fault(no_such_scope Quolm.Quolm.installer.yaml "s/^Scope: machine$/Scope: system/"
+    SAYS "Scope is none of")
+quolm_manifest_fault(per_user Quolm.Quolm.installer.yaml "s/^Scope: machine$/Scope: user/"
+    SAYS "installer 1: Scope is not how quolm-[^ ]*-win32.msi installs, per machine")
+quolm_manifest_fault(ftp_url Quolm.Quolm.installer.yaml "0,/InstallerUrl: https:/s//InstallerUrl: ftp:/"
+    SAYS "InstallerUrl is not of its form")
+quolm_manifest_fault(msi_not_released Quolm.Quolm.installer.yaml "0,/-win32\\.msi$/s//-win32-setup.msi/"
+    SAYS "quolm-[^ ]*-win32-setup.msi is not in the release")
+quolm_manifest_fault(product_code_form Quolm.Quolm.installer.yaml "0,/ProductCode: \"{/s/ProductCode: \"{\\([^}]*\\)}\"/ProductCode: \"\\1\"/"
+    SAYS "ProductCode is not of its form")
+quolm_manifest_fault(another_product_code Quolm.Quolm.installer.yaml "0,/ProductCode: \"{/s/ProductCode: \"{.\\{4\\}/ProductCode: \"{0000/"
+    SAYS "installer 1: ProductCode is not quolm-[^ ]*-win32.msi's")
+quolm_manifest_fault(processors_swapped Quolm.Quolm.installer.yaml "s/Architecture: x86$/Architecture: x32/\ns/Architecture: x64$/Architecture: x86/\ns/Architecture: x32$/Architecture: x64/"
+    SAYS "installer 1: Architecture is not quolm-[^ ]*-win32.msi's processor")
+quolm_manifest_fault(no_such_processor Quolm.Quolm.installer.yaml "s/Architecture: x64$/Architecture: amd64/"
+    SAYS "installer 2: Architecture is none of")
+quolm_manifest_fault(two_x86 Quolm.Quolm.installer.yaml "s/Architecture: x64$/Architecture: x86/"
+    SAYS "the installers are not one for x86 and one for x64")
+# Scoop's, likewise, and what each says of a zip, as the zip says it.
+quolm_manifest_fault(scoop_version quolm.json "0,/\"version\": \"/s//\"version\": \"one /"
+    SAYS "quolm.json: version is not of its form")
+quolm_manifest_fault(homepage quolm.json "s|\"homepage\": \"https://|\"homepage\": \"quolm.example.org/|"
+    SAYS "homepage is not of its form")
+quolm_manifest_fault(no_64bit quolm.json "0,/\"64bit\"/s//\"arm64\"/"
+    SAYS "architecture is not 32bit and 64bit")
+quolm_manifest_fault(zip_url quolm.json "0,/\"url\": \"https:/s//\"url\": \"ftp:/"
+    SAYS "quolm.json, 32bit: url is not of its form")
+quolm_manifest_fault(hash_form quolm.json "0,/\"hash\": \"/s//\"hash\": \"md5:/"
+    SAYS "quolm.json, 32bit: hash is not of its form")
+quolm_manifest_fault(extract_dir quolm.json "0,/\"extract_dir\": \"quolm-[^\"]*\"/s//\"extract_dir\": \"quolm\"/"
+    SAYS "extract_dir is not the folder that quolm-[^ ]*-win32.zip holds")
+quolm_manifest_fault(zip_of_the_other_processor quolm.json "0,/-win32\\.zip\"/s//-win64.zip\"/"
+    SAYS "its url names quolm-[^ ]*-win64.zip, not the 32bit zip")
+quolm_manifest_fault(shimmed quolm.json "s/^    \"env_add_path\": \"bin\",/    \"env_add_path\": \"bin\", \"bin\": \"bin\\/Quolm.exe\",/"
+    SAYS "Quolm is not put on PATH by env_add_path, or is shimmed by bin")
+quolm_manifest_fault(no_checkver quolm.json "s/\"checkver\":/\"x-checkver\":/"
+    SAYS "no checkver that finds the newest version")
+quolm_manifest_fault(autoupdate_elsewhere quolm.json "s/\"extract_dir\": \"quolm-\\$version-win32\"/\"extract_dir\": \"quolm\"/"
+    SAYS "its autoupdate, for [^ ]*, is not its own architecture")
+# Right for its own version alone: the newer release's (NEWER) shows it.
+if(QUOLM_UPGRADES)
+    quolm_manifest_fault(autoupdate_of_this_version quolm.json "s/\\$version/${v}/g"
+        SAYS "its autoupdate, for [^ ]*, is not the newer release's")
+endif()
+quolm_fault(release_manifests readme_scoop_line
+    EDIT README "\nscoop install [^\n]*" "\nscoop install quolm"
+    SAYS "README.md: its scoop install line names \\['quolm'\\]")
+quolm_fault(release_manifests readme_releases_elsewhere
+    EDIT README "https://quolm.example.org/releases/" "https://example.com/quolm/releases/"
+    SAYS "README.md: it names the releases at https://example.com/quolm/releases/")
 
 quolm_fault(journeys_user misspelt_preset
     EDIT README "cmake --preset default" "cmake --preset defualt"
