@@ -194,15 +194,53 @@ quolm_fault(readme_examples two_numbers
     SAYS "they write: Quolm wants exactly one argument")
 
 # ---- The release (tests/release), whose version is v.
-quolm_fault(release_packages readme_leaves_documents
+quolm_fault(install_lines_readme leaves_documents
     EDIT README "\nsudo rm -r /usr/local/share/doc/quolm\n" "\n"
     SAYS "the README's tarball lines do not leave the prefix as it was")
-quolm_fault(release_packages readme_resets_modes
+quolm_fault(install_lines_readme resets_modes
     EDIT README "(--strip-components=1) \\\\\n *--no-overwrite-dir" "\\1"
     SAYS "the README's tarball lines do not leave the prefix as it was")
-quolm_fault(release_packages building_leaves_folders
+quolm_fault(install_lines_building leaves_folders
     EDIT BUILDING "\nsudo rmdir --ignore-fail-on-non-empty /usr/local/share/man/man1 /usr/local/share/doc\n" "\n"
     SAYS "BUILDING.md's cmake --install lines do not leave the prefix as it was")
+
+# quolm_package_fault(NAME FILE COMMAND [ONLY preset] SAYS words): the
+# release with FILE (v is its version) unpacked, changed by COMMAND and
+# packed again, its own target's packages checked.
+function(quolm_package_fault name file command)
+    quolm_fault(release_packages ${name} ${ARGN}
+        MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${file} ${command})
+endfunction()
+set(host_deb quolm_${v}_${QUOLM_TARGET_default_deb}.deb)
+quolm_package_fault(deb_extra_file ${host_deb} "touch usr/share/doc/quolm/NEWS" SET ONLY=default
+    SAYS "${host_deb} holds more or less than Quolm's own files")
+quolm_package_fault(deb_section ${host_deb} "sed -i 's/^Section: .*/Section: misc/' DEBIAN/control" SET ONLY=default
+    SAYS "${host_deb}'s control lacks \\^Section: utils")
+quolm_package_fault(deb_lintian ${host_deb} "chmod 0775 usr/bin/Quolm" SET ONLY=default
+    SAYS "lintian on ${host_deb}:.*non-standard-executable-perm")
+set(host_rpm quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm)
+quolm_package_fault(rpm_extra_file ${host_rpm} "touch usr/share/licenses/quolm/NOTICE" SET ONLY=default
+    SAYS "${host_rpm} holds more or less than Quolm's own files")
+quolm_package_fault(rpm_no_license ${host_rpm} "mv usr/share/licenses/quolm/LICENSE usr/share/licenses/quolm/COPYING" SET ONLY=default
+    SAYS "${host_rpm} marks no license")
+quolm_package_fault(rpm_lint ${host_rpm} "chmod 0775 usr/bin/Quolm" SET ONLY=default
+    SAYS "rpmlint on ${host_rpm}:.*non-standard-executable-perm")
+set(host_tarball quolm-${v}-${QUOLM_TARGET_default_archive}.tar.gz)
+quolm_package_fault(tarball_extra_file ${host_tarball} "touch quolm-${v}-${QUOLM_TARGET_default_archive}/share/doc/quolm/copyright" SET ONLY=default
+    SAYS "${host_tarball} holds more or less than Quolm's own files")
+quolm_package_fault(zip_extra_file quolm-${v}-win32.zip "touch quolm-${v}-win32/README.md" SET ONLY=windows-x86
+    SAYS "quolm-${v}-win32.zip holds more or less than Quolm's own files")
+quolm_package_fault(zip_lf quolm-${v}-win32.zip "sed -i 's/\\r$//' */Quolm.txt" SET ONLY=windows-x86
+    SAYS "Quolm.txt has a line that does not end in CRLF")
+quolm_package_fault(zip_wide quolm-${v}-win32.zip "printf '%090d\\r\\n' 0 >>quolm-${v}-win32/LICENSE.txt" SET ONLY=windows-x86
+    SAYS "LICENSE.txt has a line wider than 80 columns")
+quolm_package_fault(zip_markdown quolm-${v}-win32.zip "printf '```\\r\\n' >>quolm-${v}-win32/README.txt" SET ONLY=windows-x86
+    SAYS "README.txt holds Markdown tables or fences")
+quolm_package_fault(zip_linux quolm-${v}-win32.zip "printf 'sudo apt-get install quolm\\r\\n' >>quolm-${v}-win32/README.txt" SET ONLY=windows-x86
+    SAYS "README.txt speaks of Linux")
+# exe.cmake's rules are the build's too, and its faults (shipped_exe) show them.
+quolm_package_fault(zip_exe quolm-${v}-win32.zip "truncate -s 1024 */bin/Quolm.exe" SET ONLY=windows-x86
+    SAYS "quolm-${v}-win32.zip: its Quolm.exe fails the checks")
 
 quolm_fault(source_tarball ignored
     MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ quolm-${v}/Testing/Temporary/LastTest.log
