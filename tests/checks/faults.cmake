@@ -62,6 +62,37 @@ quolm_fault(package_facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
 
+# Each other line that a recipe must hold as the facts give it: VAR, the
+# line's start, and what the check says.
+foreach(row IN ITEMS
+        "RPM_RECIPE;Name: +;quolm.spec lacks the line: Name:"
+        "RPM_RECIPE;License: +;quolm.spec lacks the line: License:"
+        "RPM_RECIPE;URL: +;quolm.spec lacks the line: URL:"
+        "RPM_RECIPE;VCS: +;quolm.spec lacks the line: VCS:"
+        "RPM_RECIPE;Source0: +;quolm.spec lacks the line: Source0:"
+        "PKGBUILD;pkgname=;PKGBUILD lacks the line: pkgname="
+        "PKGBUILD;pkgdesc=;PKGBUILD lacks the line: pkgdesc="
+        "PKGBUILD;url=;PKGBUILD lacks the line: url="
+        "PKGBUILD;license=;PKGBUILD lacks the line: license="
+        "PKGBUILD;# Its source: ;PKGBUILD lacks the line: # Its source:"
+        "PKGBUILD;source=;PKGBUILD lacks the line: source="
+        "CONTROL;Source: ;control lacks the line: Source:"
+        "CONTROL;Package: ;control lacks the line: Package:"
+        "CONTROL;Homepage: ;control lacks the line: Homepage:"
+        "CONTROL;Vcs-Browser: ;control lacks the line: Vcs-Browser:"
+        "CONTROL;Description: ;control lacks the line: Description:"
+        "CONTROL; then exits ;control lacks the line:  then exits")
+    list(GET row 0 variable)
+    list(GET row 1 start)
+    list(GET row 2 says)
+    string(MAKE_C_IDENTIFIER "${variable}_${start}" name)
+    string(TOLOWER "${name}" name)
+    string(REGEX REPLACE "_+$" "" name "${name}")
+    quolm_fault(package_facts ${name}
+        EDIT ${variable} "(^|\n)(${start})([^\n]*)" "\\1\\2x\\3"
+        SAYS "${says}")
+endforeach()
+
 quolm_fault(document_lists readme_without_man_db
     EDIT README " man-db " " "
     SAYS "README.md installs other packages than .*BUILDING.md and man-db: more: ; less: man-db")
@@ -326,9 +357,11 @@ quolm_fault(release_image unlisted
 # quolm_msi_fault(NAME [ALL] SQL... SAYS words): the release's win32 MSI with
 # each SQL statement run on it by msibuild, checked alone, to its first
 # failure (with ALL, to its end).
-string(REGEX MATCH "[0-9]+$" last ${v})
-math(EXPR last "${last} + 1")
-string(REGEX REPLACE "[0-9]+$" "${last}" v_next ${v})
+if(DEFINED v)
+    string(REGEX MATCH "[0-9]+$" last ${v})
+    math(EXPR last "${last} + 1")
+    string(REGEX REPLACE "[0-9]+$" "${last}" v_next ${v})
+endif()
 function(quolm_msi_fault name)
     cmake_parse_arguments(PARSE_ARGV 1 msi "ALL" "SAYS" "SQL")
     set(queries "")
@@ -482,6 +515,24 @@ quolm_fault(verifying another_commit
     EDIT BUILDING "\ngit checkout v[0-9.]+\n" "\ngit checkout HEAD~1\n"
     SAYS "lines that check a published release fail as written")
 
+# What the packager journey built, with one package unpacked, changed and
+# packed again, or one build's log edited.
+set(debian_deb quolm_${v}-1_${QUOLM_TARGET_default_deb}.deb)
+quolm_fault(recipes debian_license_twice
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb}
+        "cp usr/share/doc/quolm/copyright usr/share/doc/quolm/LICENSE"
+    SAYS "Debian's package holds more or less than Quolm's own files")
+quolm_fault(recipes debian_without_built_using
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb}
+        "sed -i '/^Built-Using: /d' DEBIAN/control"
+    SAYS "Debian's package does not name the musl that it is built with")
+quolm_fault(recipes debian_lintian
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb} "chmod 0775 usr/bin/Quolm"
+    SAYS "lintian on Debian's build:")
+quolm_fault(recipes tests_ran_none
+    MAKE BUILT=packages sh -c "mkdir \"$1\" && ln -s \"$0\"/* \"$1\"/ && rm \"$1/makepkg.log\" && sed 's/tests failed out of [0-9]*/tests failed out of 0/' \"$0/makepkg.log\" >\"$1/makepkg.log\""
+        @IN@ @OUT@
+    SAYS "makepkg's build ran other tests than the tarball's [0-9]+: 100% tests passed, 0 tests failed out of 0")
 # An Arch package that holds the license twice, once among the documents.
 quolm_fault(recipes arch_license_twice
     MAKE BUILT=packages sh -c "cp -r \"$0\" \"$1\" && mkdir \"$1/tree\" && tar -xzf \"$1/$2\" -C \"$1/tree\" && install -D -m 644 \"$3\" \"$1/tree/usr/share/doc/quolm/LICENSE\" && tar -czf \"$1/$2\" -C \"$1/tree\" .PKGINFO .BUILDINFO .MTREE usr && rm -r \"$1/tree\""
