@@ -15,6 +15,18 @@ quolm_fault(targets_table unknown_target
         "\n\\1\nlinux-sparc  Linux  sparc64-linux-gnu  sparc64  sparc64  sparc64  Linux-sparc64  qemu-sparc64  -  8192  -  ELF"
     SAYS "linux-sparc: not in the list.*linux-sparc: sparc64 is not in the newest entry")
 
+# A reader of the table that takes the preset from the first column, and
+# one whose answers keep the table's order: project/ with one of them.
+function(quolm_reader_fault name file pattern replacement)
+    quolm_fault(targets_table ${name} ${ARGN}
+        MAKE PROJECT=project sh -c "cp -r \"$2\" \"$1\" && sed -i \"s/$3/$4/\" \"$1/$0\" && ! cmp -s \"$2/$0\" \"$1/$0\""
+            ${file} @OUT@ ${top}/project ${pattern} ${replacement})
+endfunction()
+quolm_reader_fault(preset_by_position info.cmake "\${_qt_preset_at}" "0"
+    SAYS "info.cmake gives CMake other values .*project/info answers otherwise .*presets.cmake writes other presets")
+quolm_reader_fault(answers_in_table_order info.cmake "        list(SORT columns)" ""
+    SAYS "project/info answers otherwise from the columns in another order")
+
 quolm_fault(toolchain no_row
     SET TARGET=linux-sparc
     SAYS "linux-sparc: .*QUOLM_TARGET is \"linux-sparc\", which is no row of project/targets")
@@ -220,6 +232,10 @@ endif()
 quolm_fault(readme_examples no_such_file
     EDIT README "quolm-[^ ]*-win64\\.msi" "quolm-VERSION-win64.msi"
     SAYS "names quolm-VERSION-win64.msi, which the release does not hold")
+# A Quolm.exe that does not pause, found by PATH in its place.
+quolm_fault(readme_examples no_pause
+    MAKE BIN=bin sh -c "mkdir \"$1\" && cp \"$2\" \"$1/Quolm.exe\"" @IN@ @OUT@ $<TARGET_FILE:fixture_sleepless>
+    SAYS "they took [0-9]+ ms, under the [0-9]+ ms that they ask for")
 quolm_fault(readme_examples two_numbers
     EDIT README "    Quolm 1500\n" "    Quolm 1500 2\n"
     SAYS "they write: Quolm wants exactly one argument")

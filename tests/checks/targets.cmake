@@ -1,5 +1,5 @@
 # TABLE=targets PRESETS=CMakePresets.json BUILDING=BUILDING.md
-# CHANGELOG=changelog WORK=dir cmake -P targets.cmake
+# CHANGELOG=changelog WORK=dir [PROJECT=folder] cmake -P targets.cmake
 #
 # What must agree with the table of targets, TABLE: PRESETS is what
 # project/presets.cmake writes from it; BUILDING's list of where Quolm runs
@@ -9,12 +9,16 @@
 # checks and the toolchain take from there.  And that its one reader,
 # project/info.cmake, reads the columns by their names: with them in the
 # reverse order (WORK/reversed), it gives the same variables to CMake, the
-# same answers to project/info, and the same presets.
+# same answers to project/info, and the same presets.  PROJECT holds the
+# reader and presets.cmake (project/, unless a fault gives another).
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS TABLE PRESETS BUILDING CHANGELOG WORK)
+foreach(input IN ITEMS TABLE PRESETS BUILDING CHANGELOG WORK PROJECT)
     set(${input} "$ENV{${input}}")
 endforeach()
 set(project ${CMAKE_CURRENT_LIST_DIR}/../../project)
+if(PROJECT)
+    set(project ${PROJECT})
+endif()
 set(faults "")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${WORK}/CMakePresets.json -DTABLE=${TABLE}
