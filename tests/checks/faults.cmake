@@ -35,10 +35,12 @@ quolm_fault(toolchain i486_for_every_row
     MAKE TOOLCHAIN=platform/toolchain.cmake sh -c "mkdir -p \"\${1%/*}\" && ln -s \"$2\" \"\${1%/platform/*}/project\" && sed 's/_oldest STREQUAL \"486\")/_oldest STREQUAL \"486\" OR TRUE)/' \"$0\" >\"$1\" && ! cmp -s \"$0\" \"$1\""
         @IN@ @OUT@ ${top}/project
     SAYS "linux-arm64: the toolchain gives .*-march=i486.*, not its row's")
-# The tree, as plain builders have it, with one fault in its CMakeLists.txt.
+# The tree, as plain builders have it, with one fault in its CMakeLists.txt:
+# a link to each of its entries, but for that file and the build trees in
+# it (a recipe's, or build/), which a configure of the copy need not read.
 function(quolm_tree_fault name pattern replacement)
     quolm_fault(build_options ${name} ${ARGN}
-        MAKE SOURCE=source sh -c "mkdir \"$1\" && tar -C \"$0\" --exclude=./build -cf - . | tar -C \"$1\" -xf - && sed -i \"s/$2/$3/\" \"$1/CMakeLists.txt\" && ! cmp -s \"$0/CMakeLists.txt\" \"$1/CMakeLists.txt\""
+        MAKE SOURCE=source sh -c "mkdir \"$1\" && for e in \"$0\"/*\ndo [ -e \"$e/CMakeCache.txt\" ] || ls \"$e\"/*/CMakeCache.txt >/dev/null 2>&1 || ln -s \"$e\" \"$1/\${e##*/}\"\ndone && rm \"$1/CMakeLists.txt\" && sed \"s/$2/$3/\" \"$0/CMakeLists.txt\" >\"$1/CMakeLists.txt\" && ! cmp -s \"$0/CMakeLists.txt\" \"$1/CMakeLists.txt\""
             @IN@ @OUT@ ${pattern} ${replacement})
 endfunction()
 quolm_tree_fault(debug_by_default "set(CMAKE_BUILD_TYPE Release CACHE" "set(CMAKE_BUILD_TYPE Debug CACHE"
