@@ -140,6 +140,9 @@ quolm_fault(manual_page_imports no_get_version
 quolm_fault(no_environment_references getenv
     SET "OBJECTS=$<JOIN:$<TARGET_OBJECTS:fixture_names_getenv>,|>"
     SAYS "names_getenv.c[^ ]* refers to _?getenv")
+quolm_fault(no_environment_references no_listing
+    SET NM=true
+    SAYS "no reference found: nm's listing was not understood")
 quolm_fault(program_file another_row
     SET "SAYS=ELF 32-bit MSB executable"
     SAYS "not what its row says: ELF 32-bit MSB executable")
@@ -178,6 +181,9 @@ endif()
 quolm_fault(program_layout separate_code
     PROGRAM -Wl,-z,separate-code
     SAYS "not one for code and constants and one for data")
+quolm_fault(program_layout writable_code
+    MAKE READELF=readelf ${QUOLM_CHECKS}/fixtures/readelf-with-writable-code @IN@ @OUT@
+    SAYS "2 loaded segments, 2 of them code")
 quolm_fault(program_layout comment
     PROGRAM as-linked
     SAYS "a .comment section")
@@ -218,6 +224,9 @@ quolm_fault(shipped_exe no_listing
 if(QUOLM_TARGET_OLDEST STREQUAL "486")
     quolm_fault(shipped_exe windows_5
         PROGRAM -Wl,--major-os-version,5,--major-subsystem-version,5
+        SAYS "MajorOSystemVersion is not 4.*MajorSubsystemVersion is not 4")
+    quolm_fault(shipped_exe windows_40
+        PROGRAM -Wl,--major-os-version,40,--major-subsystem-version,40
         SAYS "MajorOSystemVersion is not 4.*MajorSubsystemVersion is not 4")
     quolm_fault(shipped_exe windows_4_10
         PROGRAM -Wl,--minor-os-version,10,--minor-subsystem-version,10
@@ -331,6 +340,8 @@ function(quolm_image_fault name pattern replacement)
     quolm_fault(release_image ${name} ${ARGN}
         MAKE IMAGE=quolm-${v}-oci.tar ${QUOLM_CHECKS}/fixtures/image-with ${pattern} ${replacement} @OUT@ ${RELEASE})
 endfunction()
+quolm_image_fault(named_as_the_index "\"io\\.containerd\\.image\\.name\": f\"{NAME}:{tag}\"" "\"io.containerd.image.name\": f\"{NAME}:{version}\""
+    SAYS "it is named docker.io/library/quolm:${v} on loading, not quolm:${v}-")
 quolm_image_fault(nameless "\"io\\.containerd\\.image\\.name\": " "\"x-no-name\": "
     SAYS "it is named None on loading")
 quolm_image_fault(as_root "User=NOBODY" "User=\"\""
