@@ -184,6 +184,15 @@ quolm_fault(program_layout separate_code
 quolm_fault(program_layout writable_code
     MAKE READELF=readelf ${QUOLM_CHECKS}/fixtures/readelf-with-writable-code @IN@ @OUT@
     SAYS "2 loaded segments, 2 of them code")
+if(QUOLM_BUILD_ID)
+    quolm_fault(program_layout no_build_id
+        PROGRAM -Wl,--build-id=none
+        SAYS "no GNU build-id note, which QUOLM_BUILD_ID asks for")
+else()
+    quolm_fault(program_layout build_id
+        PROGRAM -Wl,--build-id
+        SAYS "a GNU build-id note, which QUOLM_BUILD_ID is off for")
+endif()
 quolm_fault(program_layout comment
     PROGRAM as-linked
     SAYS "a .comment section")
@@ -348,6 +357,8 @@ quolm_image_fault(as_root "User=NOBODY" "User=\"\""
     SAYS "linux/amd64: it runs as '', not 65534:65534")
 quolm_image_fault(no_labels "Labels=labels" "Labels={}"
     SAYS "linux/amd64: its labels are \\[\\]")
+quolm_image_fault(vendor_for_licenses "\"org\\.opencontainers\\.image\\.licenses\": fact\\[\"License\"\\]" "\"org.opencontainers.image.vendor\": fact[\"Vendor\"]"
+    SAYS "linux/amd64: its labels are \\[[^]]*\\] \\(version ${v}\\)")
 quolm_image_fault(ambiguous "manifests=tagged \\+ tags" "manifests=tagged"
     SAYS "index.json tags \\[\\], not each platform's")
 quolm_image_fault(no_docker_manifest "\\(\"manifest\\.json\"" "(\"not-manifest.json\""

@@ -1,13 +1,14 @@
-# READELF=readelf STRIP=strip PROGRAM=Quolm [MUSL=ON MAP=Quolm.map [LIMIT=bytes]]
-# cmake -P layout.cmake
+# READELF=readelf STRIP=strip PROGRAM=Quolm [BUILD_ID=ON]
+# [MUSL=ON MAP=Quolm.map [LIMIT=bytes]] cmake -P layout.cmake
 #
 # Checks the Linux program's layout as linked: its code and constants in one
-# segment and its data in another, no segment for the code alone, and no
-# .comment.  With MUSL, also what musl's start-up makes possible: no RELRO,
+# segment and its data in another, no segment for the code alone, no
+# .comment, and a GNU build-id note where BUILD_ID (QUOLM_BUILD_ID) asks for
+# one, and none where it does not.  With MUSL, also what musl's start-up makes possible: no RELRO,
 # no unwind tables from the program's own objects (its link map says), and,
 # where LIMIT is given, at most LIMIT bytes once stripped.
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS READELF STRIP PROGRAM MUSL MAP LIMIT)
+foreach(input IN ITEMS READELF STRIP PROGRAM BUILD_ID MUSL MAP LIMIT)
     set(${input} "$ENV{${input}}")
 endforeach()
 set(ENV{LC_ALL} C)
@@ -38,6 +39,13 @@ endif()
 listing(-SW sections)
 if(sections MATCHES "\\] \\.comment ")
     string(APPEND faults "\n  a .comment section, the compilers' version strings")
+endif()
+
+listing(-nW notes)
+if(BUILD_ID AND NOT notes MATCHES "NT_GNU_BUILD_ID")
+    string(APPEND faults "\n  no GNU build-id note, which QUOLM_BUILD_ID asks for")
+elseif(NOT BUILD_ID AND notes MATCHES "NT_GNU_BUILD_ID")
+    string(APPEND faults "\n  a GNU build-id note, which QUOLM_BUILD_ID is off for")
 endif()
 
 if(MUSL)
