@@ -1,13 +1,14 @@
-# SOURCE=folder WORK=folder [OPTIONS="-Dx=y ..."] [TARGET=name] cmake -P build-options.cmake
+# SOURCE=folder WORK=folder [OPTIONS="-Dx=y ..."] cmake -P build-options.cmake
 #
 # What a build of SOURCE promises of its options: configured plainly, with
 # no build type and no preset, as IDEs and distributions' tools do, it is a
-# Release build, optimised; and with QUOLM_WERROR, a source that warns
-# fails it (the target fixture_warns, which nothing else builds).  OPTIONS
-# are the configure's besides, and TARGET a target to build, which must
-# fail, as a fault gives them.
+# Release build, optimised, of a static program (QUOLM_STATIC); and with
+# QUOLM_WERROR, a source that warns in any class of the build's warnings
+# fails it (the targets fixture_warns_CLASS, which nothing else builds:
+# -Wall, -Wextra, -Wconversion and -Wpedantic).  OPTIONS are the
+# configure's besides.
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS SOURCE WORK OPTIONS TARGET)
+foreach(input IN ITEMS SOURCE WORK OPTIONS)
     set(${input} "$ENV{${input}}")
 endforeach()
 separate_arguments(OPTIONS UNIX_COMMAND "${OPTIONS}")
@@ -25,11 +26,17 @@ file(STRINGS ${tree}/CMakeCache.txt type REGEX "^CMAKE_BUILD_TYPE:")
 if(NOT type MATCHES "=Release$")
     string(APPEND faults "\n  a plain configure's build type is not Release: ${type}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${tree} --target fixture_warns
-    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
-if(status EQUAL 0)
-    string(APPEND faults "\n  with QUOLM_WERROR, a source that warns builds")
+file(STRINGS ${tree}/CMakeCache.txt static REGEX "^QUOLM_STATIC:")
+if(NOT static MATCHES "=ON$")
+    string(APPEND faults "\n  a plain configure does not link Quolm statically: ${static}")
 endif()
+foreach(class IN ITEMS all extra conversion pedantic)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${tree} --target fixture_warns_${class}
+        RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(status EQUAL 0)
+        string(APPEND faults "\n  with QUOLM_WERROR, a source that warns under -W${class} builds")
+    endif()
+endforeach()
 if(faults)
     message(FATAL_ERROR "The build's options do not hold:${faults}")
 endif()

@@ -46,7 +46,11 @@ endfunction()
 quolm_tree_fault(debug_by_default "set(CMAKE_BUILD_TYPE Release CACHE" "set(CMAKE_BUILD_TYPE Debug CACHE"
     SAYS "a plain configure's build type is not Release")
 quolm_tree_fault(werror_off ":-Werror>" ":>"
-    SAYS "with QUOLM_WERROR, a source that warns builds")
+    SAYS "a source that warns under -Wall builds.*under -Wextra builds.*under -Wconversion builds.*under -Wpedantic builds")
+quolm_tree_fault(fewer_warnings "-Wall -Wextra -Wpedantic -Wconversion" "-Wall"
+    SAYS "under -Wextra builds.*under -Wconversion builds.*under -Wpedantic builds")
+quolm_tree_fault(dynamic_by_default "option(QUOLM_STATIC$" "option(QUOLM_LINK_STATIC"
+    SAYS "a plain configure does not link Quolm statically")
 
 quolm_fault(package_facts pkgbuild_version
     EDIT PKGBUILD "\npkgver=[^\n]*" "\npkgver=0.0.1"
