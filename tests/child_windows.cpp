@@ -33,9 +33,10 @@ const Bounds& bounds()
     // asked for a finer one, and "may sleep for less than the specified
     // length of time" by up to a tick (the Sleep reference).  Wine's Sleep is
     // exact, but a program it starts can take most of a second to come up,
-    // and 60 to 160 ms of processor time.
+    // over two with every core busy three times over, and 60 to 160 ms of
+    // processor time.
     static const Bounds b = under_wine()
-        ? Bounds{"under Wine", milliseconds(2000), milliseconds(2000), milliseconds(0), milliseconds(500)}
+        ? Bounds{"under Wine", milliseconds(5000), milliseconds(5000), milliseconds(0), milliseconds(500)}
         : Bounds{"on Windows", milliseconds(400), milliseconds(250), milliseconds(16), milliseconds(50)};
     return b;
 }
