@@ -256,8 +256,10 @@ endif()
 quolm_fault(readme_examples no_such_file
     EDIT README "quolm-[^ ]*-win64\\.msi" "quolm-VERSION-win64.msi"
     SAYS "names quolm-VERSION-win64.msi, which the release does not hold")
-# A Quolm.exe that does not pause, found by PATH in its place.
+# A Quolm.exe that does not pause, found by PATH in its place, asked for a
+# pause longer than Wine takes to start it and cmd on the busiest machine.
 quolm_fault(readme_examples no_pause
+    EDIT README "    Quolm 1500\n" "    Quolm 30000\n"
     MAKE BIN=bin sh -c "mkdir \"$1\" && cp \"$2\" \"$1/Quolm.exe\"" @IN@ @OUT@ $<TARGET_FILE:fixture_sleepless>
     SAYS "they took [0-9]+ ms, under the [0-9]+ ms that they ask for")
 quolm_fault(readme_examples two_numbers
