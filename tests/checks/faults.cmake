@@ -133,6 +133,10 @@ quolm_fault(document_lists readme_claims_an_unread_pause
     EDIT README "`Quolm 0.5` pauses 0 ms" "`Quolm 0.25` pauses 0 ms"
     SAYS "README.md says what `Quolm 0.25` pauses, which .*reading_cases.h has no row for")
 
+quolm_fault(bench_readme another_size_target
+    EDIT README "(\n\\| bytes, stripped \\|[^\n]*\\| )≤ [0-9,]+" "\\1≤ 12,288"
+    SAYS "Linux on x86_64: its size target is 12288, default's row's")
+
 quolm_fault(manual_page_lint empty_xr
     EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Xr"
     SAYS "skipping empty macro: Xr")
