@@ -49,6 +49,8 @@ quolm_tree_fault(werror_off ":-Werror>" ":>"
     SAYS "a source that warns under -Wall builds.*under -Wextra builds.*under -Wconversion builds.*under -Wpedantic builds")
 quolm_tree_fault(fewer_warnings "-Wall -Wextra -Wpedantic -Wconversion" "-Wall"
     SAYS "under -Wextra builds.*under -Wconversion builds.*under -Wpedantic builds")
+quolm_tree_fault(strict_warns "    set(QUOLM_WERROR ON)" "    set(QUOLM_WERROR OFF)"
+    SAYS "with QUOLM_STRICT, a source that warns under -Wall builds")
 quolm_tree_fault(dynamic_by_default "option(QUOLM_STATIC$" "option(QUOLM_LINK_STATIC"
     SAYS "a plain configure does not link Quolm statically")
 
