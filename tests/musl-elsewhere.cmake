@@ -4,8 +4,9 @@
 # tmpfs over MUSL, in a user and mount namespace of its own) and a copy of
 # it sits where Arch and Fedora keep theirs, usr/lib/musl/lib in a
 # temporary folder, named by a musl-gcc wrapper on PATH as musl's own
-# names it: Quolm must link that copy's libc.a, musl required.  Without the wrapper the same configure
-# must fail, naming each distribution's package.  Prints "skipped: WHY"
+# names it: Quolm must link that copy's libc.a, in the strict build of CI
+# and a release (QUOLM_STRICT), which requires musl.  Without the wrapper
+# the same configure must fail, naming each distribution's package.  Prints "skipped: WHY"
 # where no such namespace can be made.
 execute_process(COMMAND unshare -rm true RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
 if(NOT status EQUAL 0)
@@ -40,7 +41,7 @@ file(CHMOD ${copy}/bin/musl-gcc PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
 # musl hidden; sets status and log.
 function(build name path)
     execute_process(
-        COMMAND unshare -rm sh -c "mount -t tmpfs none \"$0\" && PATH=\"$1\" \"$2\" -S \"$3\" -B \"$4\" -G \"$5\" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUOLM_REQUIRE_MUSL=ON && \"$2\" --build \"$4\" --target Quolm"
+        COMMAND unshare -rm sh -c "mount -t tmpfs none \"$0\" && PATH=\"$1\" \"$2\" -S \"$3\" -B \"$4\" -G \"$5\" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUOLM_STRICT=ON && \"$2\" --build \"$4\" --target Quolm"
             ${MUSL} "${path}" ${CMAKE_COMMAND} ${SOURCE} ${top}/${name} ${GENERATOR}
         RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
     set(status ${status} PARENT_SCOPE)

@@ -5,7 +5,8 @@
 # Release build, optimised, of a static program (QUOLM_STATIC); and with
 # QUOLM_WERROR, a source that warns in any class of the build's warnings
 # fails it (the targets fixture_warns_CLASS, which nothing else builds:
-# -Wall, -Wextra, -Wconversion and -Wpedantic).  OPTIONS are the
+# -Wall, -Wextra, -Wconversion and -Wpedantic), as it does with QUOLM_STRICT
+# (in a dynamic build, which needs no musl).  OPTIONS are the plain
 # configure's besides.
 cmake_minimum_required(VERSION 3.25)
 foreach(input IN ITEMS SOURCE WORK OPTIONS)
@@ -37,6 +38,18 @@ foreach(class IN ITEMS all extra conversion pedantic)
         string(APPEND faults "\n  with QUOLM_WERROR, a source that warns under -W${class} builds")
     endif()
 endforeach()
+set(strict ${WORK}/strict)
+file(REMOVE_RECURSE ${strict})
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${strict} -DQUOLM_STRICT=ON -DQUOLM_STATIC=OFF -DBUILD_TESTING=ON
+    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "A configure with QUOLM_STRICT fails:\n${said}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${strict} --target fixture_warns_all
+    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(status EQUAL 0)
+    string(APPEND faults "\n  with QUOLM_STRICT, a source that warns under -Wall builds")
+endif()
 if(faults)
     message(FATAL_ERROR "The build's options do not hold:${faults}")
 endif()

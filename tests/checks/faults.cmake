@@ -49,9 +49,17 @@ quolm_tree_fault(werror_off ":-Werror>" ":>"
     SAYS "a source that warns under -Wall builds.*under -Wextra builds.*under -Wconversion builds.*under -Wpedantic builds")
 quolm_tree_fault(fewer_warnings "-Wall -Wextra -Wpedantic -Wconversion" "-Wall"
     SAYS "under -Wextra builds.*under -Wconversion builds.*under -Wpedantic builds")
+quolm_tree_fault(strict_warns "    set(QUOLM_WERROR ON)" "    set(QUOLM_WERROR OFF)"
+    SAYS "with QUOLM_STRICT, a source that warns under -Wall builds")
 quolm_tree_fault(dynamic_by_default "option(QUOLM_STATIC$" "option(QUOLM_LINK_STATIC"
     SAYS "a plain configure does not link Quolm statically")
 
+# A step of a new processor's that writes a file that BUILDING.md does not
+# list, and leaves one that it lists.
+quolm_fault(new_processor presets_elsewhere
+    MAKE SOURCE=source ${QUOLM_CHECKS}/fixtures/tree-with @IN@ @OUT@ project/presets.cmake
+        "s#set(OUT \${top}/CMakePresets.json)#set(OUT \${top}/project/CMakePresets.json)#"
+    SAYS "the steps change other files than BUILDING.md lists:.*> only in tree: project/CMakePresets.json")
 quolm_fault(package_facts pkgbuild_version
     EDIT PKGBUILD "\npkgver=[^\n]*" "\npkgver=0.0.1"
     SAYS "PKGBUILD is not what cmake -P project/derive.cmake writes")
@@ -111,25 +119,13 @@ foreach(row IN ITEMS
         SAYS "${says}")
 endforeach()
 
-quolm_fault(document_lists readme_without_man_db
-    EDIT README " man-db " " "
-    SAYS "README.md installs other packages than .*BUILDING.md and man-db: more: ; less: man-db")
-quolm_fault(document_lists building_without_strace
-    EDIT BUILDING " strace " " "
-    SAYS "BUILDING.md installs other packages than .*control's Build-Depends and g\\+\\+, gzip and git: more: ; less: strace")
-quolm_fault(document_lists readme_without_a_platform
-    EDIT README "\n- Linux on IBM Z \\(s390x\\), big-endian\n" "\n"
-    SAYS "README.md lists other platforms than .*BUILDING.md: more: ; less: Linux on IBM Z")
-quolm_fault(document_lists readme_platforms_reordered
-    EDIT README "\n(- Windows on x64)\n(- Linux on x86-64)\n" "\n\\2\n\\1\n"
-    SAYS "README.md lists the platforms in another order than")
-quolm_fault(document_lists readme_without_status_2
+quolm_fault(readme_claims readme_without_status_2
     EDIT README "\n\\| 2 \\| Linux: the system refused[^\n]*" ""
     SAYS "README.md gives the exit statuses 0.1.128 \\+ n, .*Quolm.1 0.1.2.128 \\+ n")
-quolm_fault(document_lists readme_claims_another_pause
+quolm_fault(readme_claims readme_claims_another_pause
     EDIT README "`Quolm 5s` pauses 5 ms" "`Quolm 5s` pauses 5000 ms"
     SAYS "README.md says `Quolm 5s` pauses 5000 ms, .*reading_cases.h 5")
-quolm_fault(document_lists readme_claims_an_unread_pause
+quolm_fault(readme_claims readme_claims_an_unread_pause
     EDIT README "`Quolm 0.5` pauses 0 ms" "`Quolm 0.25` pauses 0 ms"
     SAYS "README.md says what `Quolm 0.25` pauses, which .*reading_cases.h has no row for")
 
@@ -554,9 +550,9 @@ quolm_fault(release_manifests readme_releases_elsewhere
     EDIT README "https://quolm.example.org/releases/" "https://example.com/quolm/releases/"
     SAYS "README.md: it names the releases at https://example.com/quolm/releases/")
 
-quolm_fault(journeys_user misspelt_preset
-    EDIT README "cmake --preset default" "cmake --preset defualt"
-    SAYS "README.md:[0-9]+: this command fails as written: [^\n]*--preset defualt")
+quolm_fault(journeys_builder misspelt_preset
+    EDIT BUILDING "cmake --preset default" "cmake --preset defualt"
+    SAYS "BUILDING.md:[0-9]+: this command fails as written: [^\n]*--preset defualt")
 quolm_fault(journeys_packager rpmbuild_without_nodeps
     EDIT BUILDING "rpmbuild -ta --nodeps" "rpmbuild -ta"
     SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta [^\n]*quolm-")
