@@ -29,6 +29,7 @@ target_link_libraries(quolm_test_options INTERFACE quolm_options quolm_emulator)
 # reaches it as it reaches Quolm.
 add_executable(reading_probe ${PROJECT_SOURCE_DIR}/Quolm/Quolm.cpp recording_sleep.cpp)
 target_include_directories(reading_probe PRIVATE ${PROJECT_SOURCE_DIR}/platform)
+target_compile_definitions(reading_probe PRIVATE QUOLM_OWN_SLEEP)
 target_link_libraries(reading_probe PRIVATE quolm_runtime quolm_test_options)
 quolm_check_link(reading_probe)
 
