@@ -1,5 +1,8 @@
 // Arguments and the exact delay that the program hands to Sleep for each.
-// One table for every platform and for the fuzzer's seeds.
+// One table for every platform and for the fuzzer's seeds.  Each row's test
+// is named after its argument alone (reading_test.cpp), so that a row put
+// in anywhere renames no other; an argument has one row, and two rows of
+// one name stop the reading test at its start, naming it.
 
 #ifndef QUOLM_TESTS_READING_CASES_H
 #define QUOLM_TESTS_READING_CASES_H
@@ -24,7 +27,7 @@ inline const std::vector<ReadingCase>& reading_cases()
 {
     static const std::vector<ReadingCase> cases = {
         // Plain numbers.
-        {"250", 250},
+        {"250", 250, true},
         {"0", 0},
         {"1", 1},
         {"2147483647", 2147483647},
@@ -115,7 +118,7 @@ inline const std::vector<ReadingCase>& reading_cases()
         {"99999999999999999999999999999999999999999999999999", forever},  // 10^50 - 1
 
         // Negative values stand for 2^32 + n.
-        {"-1", forever},
+        {"-1", forever, true},
         {"-2", 4294967294},
         {"-4294967295", 1},
         {"-4294967296", 0},
@@ -151,13 +154,12 @@ inline const std::vector<ReadingCase>& reading_cases()
         // beside its ASCII twin: fullwidth digits, U+2212 minus sign and
         // U+FF0D fullwidth hyphen-minus, U+2002 en space and U+3000
         // ideographic space.  Windows' conversion to its code page, "best
-        // fit", makes each of them its twin in some code pages.
+        // fit", makes each of them its twin in some code pages.  (The twins
+        // 250 and -1 are the rows above, read under the code pages too.)
         {"\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x90", 0, true},
-        {"250", 250, true},
         {"2\xEF\xBC\x95" "0", 2, true},
         {"\xE2\x88\x92" "1", 0, true},
         {"\xEF\xBC\x8D" "1", 0, true},
-        {"-1", forever, true},
         {"\xE2\x80\x82" "250", 0, true},
         {"\xE3\x80\x80" "250", 0, true},
         {" 250", 250, true},

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -45,9 +44,10 @@ TEST_P(Reading, HandsSleepTheExactDelay)
     EXPECT_EQ(e.errors, "");
 }
 
-// Each row's name: its place in the table and its argument in letters,
-// digits and words, as "r005_plus_7" for "+7" and "r089_xEF_xBC_x91" for a
-// fullwidth 1.  ctest lists one test for each.
+// Each row's name: its argument in letters, digits and words, as "plus_7"
+// for "+7", "xEF_xBC_x91" for a fullwidth 1 and "200_times_0_5" for 200
+// zeros and a 5, never its place, so that a row put in anywhere renames no
+// other.  ctest lists one test for each; GoogleTest refuses two of one name.
 std::string row_name(const testing::TestParamInfo<ReadingCase>& info)
 {
     static const char hex[] = "0123456789ABCDEF";
@@ -55,30 +55,35 @@ std::string row_name(const testing::TestParamInfo<ReadingCase>& info)
         {'+', "plus"}, {'-', "minus"}, {' ', "space"}, {'\t', "tab"}, {'\n', "newline"},
         {'\v', "vtab"}, {'\f', "formfeed"}, {'\r', "return"}, {'.', "dot"},
     };
+    const std::string& argument = info.param.argument;
     std::string text;
-    for (char byte : info.param.argument) {
+    for (std::size_t at = 0; at < argument.size();) {
+        const char byte = argument[at];
+        std::size_t run = 1;
+        while (at + run < argument.size() && argument[at + run] == byte)
+            ++run;
         const auto c = static_cast<unsigned char>(byte);
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            text += byte;
-            continue;
+        std::string word(1, byte);
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            word = std::string("x") + hex[c >> 4] + hex[c & 0xF];
+            for (const auto& [b, w] : words)
+                if (b == byte)
+                    word = w;
         }
-        std::string word = std::string("x") + hex[c >> 4] + hex[c & 0xF];
-        for (const auto& [b, w] : words)
-            if (b == byte)
-                word = w;
-        text += "_" + word + "_";
+        // A long run of one byte is counted, not written out.
+        const std::size_t each = run >= 5 ? run : 1;
+        const std::string token = run >= 5 ? std::to_string(run) + "_times_" + word : word;
+        const bool alone = word.size() > 1 || run >= 5;
+        text += alone ? "_" + token + "_" : token;
+        at += each;
     }
-    std::string name = "r";
-    const std::string index = std::to_string(info.index);
-    name += std::string(3 - std::min<std::size_t>(3, index.size()), '0') + index + "_";
-    for (char c : text.substr(0, 40))
-        if (c != '_' || name.back() != '_')
+    std::string name;
+    for (char c : text)
+        if (c != '_' || (!name.empty() && name.back() != '_'))
             name += c;
-    if (text.empty())
-        name += "empty";
-    while (name.back() == '_')
+    while (!name.empty() && name.back() == '_')
         name.pop_back();
-    return name;
+    return name.empty() ? "empty" : name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Reading, testing::ValuesIn(reading_cases()), row_name);
