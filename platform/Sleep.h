@@ -1,6 +1,4 @@
-// Sleep: the pause that Quolm calls, declared here where the platform has
-// none of its own (posix/Sleep.cpp gives it), and for the test probe that
-// stands in for it.
+// Sleep: the pause that Quolm calls, and the test probes' stand-in for it.
 //
 // The contract is the Windows one that Quolm is written against:
 //   0           gives up the rest of the time slice and returns;
@@ -12,14 +10,29 @@
 //               its Sleep may end up to a tick before or after: Sleep(20)
 //               lasts from one tick to two.
 //
+// On Windows it is KERNEL32's own; elsewhere, and for a program that brings
+// its own (QUOLM_OWN_SLEEP: the reading probe's, which records what it is
+// handed), it is declared here, and elsewhere posix/Sleep.cpp gives it.
+//
 // C headers only, here and in the program: the Linux program is built
 // against musl, which has no C++ library beside it.
 
 #ifndef QUOLM_SLEEP_H
 #define QUOLM_SLEEP_H
 
+#if defined(_WIN32) && !defined(QUOLM_OWN_SLEEP)
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#else
+
 #include <stdint.h>
 
 void Sleep(uint32_t milliseconds);
+
+#endif
 
 #endif

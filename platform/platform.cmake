@@ -39,6 +39,8 @@ if(NOT EXISTS ${QUOLM_PLATFORM}/platform.cmake)
 endif()
 
 add_library(quolm_sleep INTERFACE)
+# Sleep.h, the one that states Sleep's contract, on every system.
+target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR})
 add_library(quolm_runtime INTERFACE)
 add_library(quolm_identity INTERFACE)
 include(${QUOLM_PLATFORM}/platform.cmake)

@@ -69,8 +69,7 @@ TEST_P(AnsiWay, HandsSleepTheExactDelay)
 
 INSTANTIATE_TEST_SUITE_P(Reading, AnsiWay, testing::Combine(testing::ValuesIn(ways), testing::ValuesIn(ascii_rows())),
     [](const testing::TestParamInfo<std::tuple<Way, ReadingCase>>& info) {
-        const std::string index = std::to_string(info.index % ascii_rows().size());
-        return std::string(std::get<0>(info.param).name) + "_r" + std::string(3 - index.size(), '0') + index;
+        return std::string(std::get<0>(info.param).name) + "_" + row_name(std::get<1>(info.param).argument);
     });
 
 class AnsiWayOfQuolm : public testing::TestWithParam<Way> {};

@@ -93,7 +93,45 @@ INSTANTIATE_TEST_SUITE_P(FirstProcess, EndedBy,
                     EndRow{"SIGHUP_timed", SIGHUP, "100000", 129},
                     EndRow{"SIGQUIT_timed", SIGQUIT, "100000", 131},
                     // The last real-time signal: the end of the range.
-                    EndRow{"SIGRTMAX_endless", SIGRTMAX, "-1", 128 + SIGRTMAX}),
+                    EndRow{"SIGRTMAX_endless", SIGRTMAX, "-1", 128 + SIGRTMAX},
+                    // The numbers that the C library keeps for itself and
+                    // gives no handler (34 is podman's and Docker's RTMIN).
+                    EndRow{"number_32_endless", 32, "-1", 160},
+                    EndRow{"number_33_endless", 33, "-1", 161},
+                    EndRow{"number_34_endless", 34, "-1", 162},
+                    EndRow{"number_34_timed", 34, "100000", 162}),
+    [](const testing::TestParamInfo<EndRow>& info) { return std::string(info.param.name); });
+
+// The handlers as the processor's kernel takes them, under qemu too, where
+// the emulator is the first process and the tests above skip: Quolm built
+// to take itself for the first process wherever it runs
+// (first_process_stand_in.c).  A number that it gave no handler ends it by
+// its default, with no status.
+class Handled : public testing::TestWithParam<EndRow> {};
+
+TEST_P(Handled, EndsWithTheStatusOfItsEnd)
+{
+    char own[PATH_MAX];
+    const std::string probe = built("quolm_as_first");
+    Child child(probe, {GetParam().delay});
+    // (Under qemu, /proc names the emulator.)
+    await_wait(static_cast<pid_t>(child.id()), emulated() || !realpath(probe.c_str(), own) ? "" : own);
+    child.signal(GetParam().number);
+    const Ending e = child.ending(bounds().prompt);
+    expect_ended_in_time(e, bounds().prompt);
+    EXPECT_TRUE(e.exited) << "ended by its signal's default";
+    EXPECT_EQ(e.code, GetParam().status);
+    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(e.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AsIfFirst, Handled,
+    testing::Values(EndRow{"SIGTERM_endless", SIGTERM, "-1", 143},
+                    EndRow{"number_32_endless", 32, "-1", 160},
+                    EndRow{"number_33_endless", 33, "-1", 161},
+                    EndRow{"number_34_endless", 34, "-1", 162},
+                    EndRow{"number_34_timed", 34, "100000", 162},
+                    EndRow{"number_35_endless", 35, "-1", 163}),
     [](const testing::TestParamInfo<EndRow>& info) { return std::string(info.param.name); });
 
 // Signals all the way through a 500 ms pause: one that ended it, or made
@@ -131,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(FirstProcess, Keep,
     testing::Values(KeepRow{"SIGCHLD", SIGCHLD, false}, KeepRow{"SIGWINCH", SIGWINCH, false},
                     KeepRow{"SIGURG", SIGURG, false}, KeepRow{"SIGCONT", SIGCONT, false},
                     KeepRow{"SIGTERM_ignored_by_the_caller", SIGTERM, true},
-                    KeepRow{"SIGHUP_ignored_by_the_caller", SIGHUP, true}),
+                    KeepRow{"SIGHUP_ignored_by_the_caller", SIGHUP, true},
+                    // One that musl keeps, and the shell's glibc does not.
+                    KeepRow{"number_34_ignored_by_the_caller", 34, true}),
     [](const testing::TestParamInfo<KeepRow>& info) { return std::string(info.param.name); });
 
 TEST(FirstProcess, ATimedPauseEndsAtItsDeadline)

@@ -29,6 +29,7 @@ target_link_libraries(quolm_test_options INTERFACE quolm_options quolm_emulator)
 # reaches it as it reaches Quolm.
 add_executable(reading_probe ${PROJECT_SOURCE_DIR}/Quolm/Quolm.cpp recording_sleep.cpp)
 target_include_directories(reading_probe PRIVATE ${PROJECT_SOURCE_DIR}/platform)
+target_compile_definitions(reading_probe PRIVATE QUOLM_OWN_SLEEP)
 target_link_libraries(reading_probe PRIVATE quolm_runtime quolm_test_options)
 quolm_check_link(reading_probe)
 
@@ -64,6 +65,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Runs a program as the first process of a new PID namespace.
     add_executable(first_process first_process.c)
     target_link_libraries(first_process PRIVATE quolm_test_options)
+    # The program's own sources, linked as Quolm is, taking itself for the
+    # first process wherever it runs (first_process_stand_in.c).
+    add_executable(quolm_as_first ${PROJECT_SOURCE_DIR}/Quolm/Quolm.cpp first_process_stand_in.c)
+    target_link_libraries(quolm_as_first PRIVATE quolm_sleep quolm_runtime quolm_test_options)
     # Runs the real program with its waits answered by a seccomp filter.
     # Plain and static, as the program that it becomes: the processor time
     # of a run is all Quolm's but for the filter.

@@ -1,11 +1,16 @@
 // Arguments and the exact delay that the program hands to Sleep for each.
-// One table for every platform and for the fuzzer's seeds.
+// One table for every platform and for the fuzzer's seeds.  Each row's
+// tests are named after its argument alone (row_name, below), so that a row
+// put in anywhere renames no other; an argument has one row, and two rows
+// of one name stop the reading test at its start, naming it.
 
 #ifndef QUOLM_TESTS_READING_CASES_H
 #define QUOLM_TESTS_READING_CASES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quolm_test {
@@ -24,7 +29,7 @@ inline const std::vector<ReadingCase>& reading_cases()
 {
     static const std::vector<ReadingCase> cases = {
         // Plain numbers.
-        {"250", 250},
+        {"250", 250, true},
         {"0", 0},
         {"1", 1},
         {"2147483647", 2147483647},
@@ -115,7 +120,7 @@ inline const std::vector<ReadingCase>& reading_cases()
         {"99999999999999999999999999999999999999999999999999", forever},  // 10^50 - 1
 
         // Negative values stand for 2^32 + n.
-        {"-1", forever},
+        {"-1", forever, true},
         {"-2", 4294967294},
         {"-4294967295", 1},
         {"-4294967296", 0},
@@ -151,18 +156,58 @@ inline const std::vector<ReadingCase>& reading_cases()
         // beside its ASCII twin: fullwidth digits, U+2212 minus sign and
         // U+FF0D fullwidth hyphen-minus, U+2002 en space and U+3000
         // ideographic space.  Windows' conversion to its code page, "best
-        // fit", makes each of them its twin in some code pages.
+        // fit", makes each of them its twin in some code pages.  (The twins
+        // 250 and -1 are the rows above, read under the code pages too.)
         {"\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x90", 0, true},
-        {"250", 250, true},
         {"2\xEF\xBC\x95" "0", 2, true},
         {"\xE2\x88\x92" "1", 0, true},
         {"\xEF\xBC\x8D" "1", 0, true},
-        {"-1", forever, true},
         {"\xE2\x80\x82" "250", 0, true},
         {"\xE3\x80\x80" "250", 0, true},
         {" 250", 250, true},
     };
     return cases;
+}
+
+// Each row's name: its argument in letters, digits and words, as "plus_7"
+// for "+7", "xEF_xBC_x91" for a fullwidth 1 and "200_times_0_5" for 200
+// zeros and a 5, never its place, so that a row put in anywhere renames no
+// other.  ctest lists one test for each; GoogleTest refuses two of one name.
+inline std::string row_name(const std::string& argument)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const std::pair<char, const char*> words[] = {
+        {'+', "plus"}, {'-', "minus"}, {' ', "space"}, {'\t', "tab"}, {'\n', "newline"},
+        {'\v', "vtab"}, {'\f', "formfeed"}, {'\r', "return"}, {'.', "dot"},
+    };
+    std::string text;
+    for (std::size_t at = 0; at < argument.size();) {
+        const char byte = argument[at];
+        std::size_t run = 1;
+        while (at + run < argument.size() && argument[at + run] == byte)
+            ++run;
+        const auto c = static_cast<unsigned char>(byte);
+        std::string word(1, byte);
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            word = std::string("x") + hex[c >> 4] + hex[c & 0xF];
+            for (const auto& [b, w] : words)
+                if (b == byte)
+                    word = w;
+        }
+        // A long run of one byte is counted, not written out.
+        const std::size_t each = run >= 5 ? run : 1;
+        const std::string token = run >= 5 ? std::to_string(run) + "_times_" + word : word;
+        const bool alone = word.size() > 1 || run >= 5;
+        text += alone ? "_" + token + "_" : token;
+        at += each;
+    }
+    std::string name;
+    for (char c : text)
+        if (c != '_' || (!name.empty() && name.back() != '_'))
+            name += c;
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name.empty() ? "empty" : name;
 }
 
 }  // namespace quolm_test

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "child.h"
@@ -45,43 +43,8 @@ TEST_P(Reading, HandsSleepTheExactDelay)
     EXPECT_EQ(e.errors, "");
 }
 
-// Each row's name: its place in the table and its argument in letters,
-// digits and words, as "r005_plus_7" for "+7" and "r089_xEF_xBC_x91" for a
-// fullwidth 1.  ctest lists one test for each.
-std::string row_name(const testing::TestParamInfo<ReadingCase>& info)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    const std::pair<char, const char*> words[] = {
-        {'+', "plus"}, {'-', "minus"}, {' ', "space"}, {'\t', "tab"}, {'\n', "newline"},
-        {'\v', "vtab"}, {'\f', "formfeed"}, {'\r', "return"}, {'.', "dot"},
-    };
-    std::string text;
-    for (char byte : info.param.argument) {
-        const auto c = static_cast<unsigned char>(byte);
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            text += byte;
-            continue;
-        }
-        std::string word = std::string("x") + hex[c >> 4] + hex[c & 0xF];
-        for (const auto& [b, w] : words)
-            if (b == byte)
-                word = w;
-        text += "_" + word + "_";
-    }
-    std::string name = "r";
-    const std::string index = std::to_string(info.index);
-    name += std::string(3 - std::min<std::size_t>(3, index.size()), '0') + index + "_";
-    for (char c : text.substr(0, 40))
-        if (c != '_' || name.back() != '_')
-            name += c;
-    if (text.empty())
-        name += "empty";
-    while (name.back() == '_')
-        name.pop_back();
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Reading, testing::ValuesIn(reading_cases()), row_name);
+INSTANTIATE_TEST_SUITE_P(Table, Reading, testing::ValuesIn(reading_cases()),
+    [](const testing::TestParamInfo<ReadingCase>& info) { return row_name(info.param.argument); });
 
 TEST(ReadingCount, TakesNothingButTheOneArgument)
 {

@@ -251,8 +251,9 @@ std::vector<std::string> musl_start()
 
 // As the first process of a namespace: a pause begins with a handler for
 // each signal whose default action ends a process (signal(7)), as strace
-// names them, in order, the real-time ones that the C library leaves free
-// included; then SIGCHLD ignored, and the reaping of what had ended before.
+// names them, in order, every real-time one included, those that the C
+// library keeps too, each set by the kernel's own call; then SIGCHLD
+// ignored, and the reaping of what had ended before.
 std::vector<std::string> first_process_calls()
 {
     std::vector<std::pair<int, std::string>> ending = {
@@ -270,23 +271,16 @@ std::vector<std::string> first_process_calls()
 #ifdef SIGEMT
     ending.emplace_back(SIGEMT, "SIGEMT");
 #endif
-    // glibc keeps 32 and 33 for itself, musl 34 as well.
-    for (int n = libc == "musl" ? 35 : 34; n <= SIGRTMAX; ++n)
+    // 32 included, which the C library keeps for itself (strace names it
+    // SIGRTMIN), and 33 and 34 too.
+    ending.emplace_back(32, "SIGRTMIN");
+    for (int n = 33; n <= SIGRTMAX; ++n)
         ending.emplace_back(n, "SIGRT_" + std::to_string(n - 32));
     std::sort(ending.begin(), ending.end());
 
     std::vector<std::string> calls;
-    for (const auto& [number, name] : ending) {
-        // musl's own: its first handler unblocks the signals that it keeps,
-        // and it changes SIGABRT's action with every signal blocked.
-        if (libc == "musl" && calls.empty())
-            calls.push_back("rt_sigprocmask(SIG_UNBLOCK, [RT_1 RT_2], NULL, ");
-        if (libc == "musl" && number == SIGABRT)
-            calls.push_back("rt_sigprocmask(SIG_BLOCK, ~[], ");
+    for (const auto& [number, name] : ending)
         calls.push_back("rt_sigaction(" + name + ", {sa_handler=0x");
-        if (libc == "musl" && number == SIGABRT)
-            calls.push_back("rt_sigprocmask(SIG_SETMASK, ");
-    }
     calls.push_back("rt_sigaction(SIGCHLD, {sa_handler=SIG_IGN, ");
     calls.push_back("wait4(-1, NULL, WNOHANG, NULL)");
     return calls;

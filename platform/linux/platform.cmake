@@ -1,4 +1,5 @@
-# Linux: Sleep from platform/posix/, and how the program is linked.  Sets
+# Linux: Sleep from platform/posix/, with what Linux adds before its waits
+# (before_wait.h, from this folder), and how the program is linked.  Sets
 # QUOLM_LIBC to what it was linked with, for the tests and the bench: musl,
 # glibc (static) or dynamic.
 #
@@ -9,7 +10,7 @@
 # and tunables from the environment; musl's only sets the thread pointer.
 
 target_sources(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../posix/Sleep.cpp)
-target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR})
 
 # GNU objcopy, from the binutils that link the program: llvm-objcopy, which
 # CMake picks beside clang, refuses a static glibc program's IRELATIVE

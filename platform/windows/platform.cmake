@@ -6,10 +6,6 @@
 
 enable_language(RC)  # the version resource
 
-# This folder, not platform/, on the include path: Quolm.cpp's "Sleep.h" is
-# windows/Sleep.h here, KERNEL32's, and ../Sleep.h everywhere else.
-target_include_directories(quolm_sleep INTERFACE ${CMAKE_CURRENT_LIST_DIR})
-
 target_sources(quolm_runtime INTERFACE ${CMAKE_CURRENT_LIST_DIR}/start.c)
 # Run once, for microseconds: small beats fast, and keeps the code of
 # Quolm.exe in one 512-byte file block (bench/run shows the size).
