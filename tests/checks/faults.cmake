@@ -281,6 +281,22 @@ quolm_fault(install_lines_building leaves_folders
     EDIT BUILDING "\nsudo rmdir --ignore-fail-on-non-empty /usr/local/share/man/man1 /usr/local/share/doc\n" "\n"
     SAYS "BUILDING.md's cmake --install lines do not leave the prefix as it was")
 
+# packaging/release that makes into any folder: as it removed only what
+# its earlier release wrote, and as it emptied the folder first.
+quolm_fault(release_folder refuses_none
+    EDIT RELEASE_SCRIPT "\nrefuse_unless_ours\\(\\) {\n" "\nrefuse_unless_ours() {\n    return 0\n"
+    SAYS "into its release with a file of the user's, it makes a release")
+quolm_fault(release_folder empties_it
+    MAKE RELEASE_SCRIPT=release sh -c "sed -e 's/^refuse_unless_ours() {$/&\\n    return 0/' -e '/^if \\[\\[ -d \\$out \\]\\]/i rm -rf \"$out\"' \"$0\" >\"$1\" && ! cmp -s \"$0\" \"$1\""
+        @IN@ @OUT@
+    SAYS "into its release with a file of the user's, it does not leave the folder as it was:.*notes.txt")
+quolm_fault(release_folder rpms_left_out_unsaid
+    EDIT RELEASE_SCRIPT "\n *{ \\[\\[ -n \\$rpm \\]\\] \\|\\| echo [^\n]*\n" "\n{\n"
+    SAYS "--without-rpms makes another release than the same less its RPMs, saying so")
+quolm_fault(release_folder rpm_not_needed
+    EDIT RELEASE_SCRIPT "needs\\+=\\(\"rpmbuild rpm\"\\)" "true"
+    SAYS "without rpmbuild, it makes a release|without rpmbuild, it does not name rpm")
+
 # quolm_package_fault(NAME FILE COMMAND [ONLY preset] SAYS words): the
 # release with FILE (v is its version) unpacked, changed by COMMAND and
 # packed again, its own target's packages checked.
