@@ -278,8 +278,18 @@ quolm_fault(install_lines_readme resets_modes
     EDIT README "(--strip-components=1) \\\\\n *--no-overwrite-dir" "\\1"
     SAYS "the README's tarball lines do not leave the prefix as it was")
 quolm_fault(install_lines_building leaves_folders
-    EDIT BUILDING "\nsudo rmdir --ignore-fail-on-non-empty /usr/local/share/man/man1 /usr/local/share/doc\n" "\n"
-    SAYS "BUILDING.md's cmake --install lines do not leave the prefix as it was")
+    EDIT README "\nsudo rmdir --ignore-fail-on-non-empty /usr/local/share/man/man1 \\\\\n    /usr/local/share/doc\n" "\n"
+    SAYS "BUILDING.md's cmake --install line and the README's removal do not leave the prefix as it was")
+# Each removal by the build's list of what it installed, which names only
+# the last install, wherever that went.
+quolm_fault(install_lines_building prefix_removed_by_manifest
+    EDIT README "\nsudo rm /usr/local/bin/Quolm /usr/local/share/man/man1/Quolm.1.gz\n"
+        "\nsudo xargs rm < build/default/install_manifest.txt # rm /usr/local/bin/Quolm\n"
+    SAYS "/usr/local's first, its removal does not leave /usr/local as it was and ~/.local whole")
+quolm_fault(install_lines_building home_removed_by_manifest
+    EDIT README "\nrm ~/.local/bin/Quolm ~/.local/share/man/man1/Quolm.1.gz\n"
+        "\nxargs rm < build/default/install_manifest.txt # rm ~/.local/bin/Quolm\n"
+    SAYS "~/.local's first, its removal does not leave ~/.local as it was and /usr/local whole")
 
 # packaging/release that makes into any folder: as it removed only what
 # its earlier release wrote, and as it emptied the folder first.
@@ -580,6 +590,9 @@ quolm_fault(journeys_packager rpmbuild_without_nodeps
 quolm_fault(verifying another_commit
     EDIT BUILDING "\ngit checkout v[0-9.]+\n" "\ngit checkout HEAD~1\n"
     SAYS "lines that check a published release fail as written")
+quolm_fault(verifying_without_rpms builds_with_rpms
+    EDIT BUILDING "packaging/release \\$\\(grep -o -- '--without-rpms\\$' \\.\\./SHA256SUMS\\)" "packaging/release"
+    SAYS "lines that check a published release fail as written:.*apt-get install rpm")
 
 # What the packager journey built, with one package unpacked, changed and
 # packed again, or one build's log edited.
