@@ -321,6 +321,9 @@ quolm_package_fault(deb_section ${host_deb} "sed -i 's/^Section: .*/Section: mis
     SAYS "${host_deb}'s control lacks \\^Section: utils")
 quolm_package_fault(deb_lintian ${host_deb} "chmod 0775 usr/bin/Quolm" SET ONLY=default
     SAYS "lintian on ${host_deb}:.*non-standard-executable-perm")
+# An override of what lintian does not raise, which it reports as info.
+quolm_package_fault(deb_unused_override ${host_deb} "echo 'quolm: no-manual-page' >>usr/share/lintian/overrides/quolm" SET ONLY=default
+    SAYS "lintian on ${host_deb}:.*unused-override no-manual-page")
 set(host_rpm quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm)
 quolm_package_fault(rpm_extra_file ${host_rpm} "touch usr/share/licenses/quolm/NOTICE" SET ONLY=default
     SAYS "${host_rpm} holds more or less than Quolm's own files")
@@ -583,6 +586,10 @@ quolm_fault(release_manifests readme_releases_elsewhere
 quolm_fault(journeys_user misspelt_preset
     EDIT README "cmake --preset default" "cmake --preset defualt"
     SAYS "README.md:[0-9]+: this command fails as written: [^\n]*--preset defualt")
+# apt-get remove asks before it removes, and from a script aborts.
+quolm_fault(journeys_user remove_asks
+    EDIT README "sudo apt-get remove -y quolm" "sudo apt-get remove quolm"
+    SAYS "README.md:[0-9]+: this command fails as written: sudo apt-get remove quolm")
 quolm_fault(journeys_packager rpmbuild_without_nodeps
     EDIT BUILDING "rpmbuild -ta --nodeps" "rpmbuild -ta"
     SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta [^\n]*quolm-")
@@ -608,6 +615,10 @@ quolm_fault(recipes debian_without_built_using
 quolm_fault(recipes debian_lintian
     MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb} "chmod 0775 usr/bin/Quolm"
     SAYS "lintian on Debian's build:")
+quolm_fault(recipes debian_unused_override
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb}
+        "echo 'quolm: no-manual-page' >>usr/share/lintian/overrides/quolm"
+    SAYS "lintian on Debian's build:.*unused-override no-manual-page")
 quolm_fault(recipes tests_ran_none
     MAKE BUILT=packages sh -c "mkdir \"$1\" && ln -s \"$0\"/* \"$1\"/ && rm \"$1/makepkg.log\" && sed 's/tests failed out of [0-9]*/tests failed out of 0/' \"$0/makepkg.log\" >\"$1/makepkg.log\""
         @IN@ @OUT@
