@@ -331,6 +331,11 @@ quolm_package_fault(rpm_no_license ${host_rpm} "mv usr/share/licenses/quolm/LICE
     SAYS "${host_rpm} marks no license")
 quolm_package_fault(rpm_lint ${host_rpm} "chmod 0775 usr/bin/Quolm" SET ONLY=default
     SAYS "rpmlint on ${host_rpm}:.*non-standard-executable-perm")
+# A release without its RPMs, whose sums do not say so.
+quolm_fault(release_packages rpms_left_out_unsaid SET ONLY=default
+    MAKE RELEASE=release sh -c "mkdir \"$1\" && ln -s \"$0\"/* \"$1\"/ && rm \"$1\"/*.rpm \"$1/SHA256SUMS\" && grep -v '[.]rpm$' \"$0/SHA256SUMS\" >\"$1/SHA256SUMS\""
+        @IN@ @OUT@
+    SAYS "${host_rpm} is missing, and SHA256SUMS does not say that the release has no RPMs")
 set(host_tarball quolm-${v}-${QUOLM_TARGET_default_archive}.tar.gz)
 quolm_package_fault(tarball_extra_file ${host_tarball} "touch quolm-${v}-${QUOLM_TARGET_default_archive}/share/doc/quolm/copyright" SET ONLY=default
     SAYS "${host_tarball} holds more or less than Quolm's own files")
