@@ -257,6 +257,9 @@ if(QUOLM_TARGET_OLDEST STREQUAL "486")
 endif()
 
 # ---- The documents.
+quolm_fault(document_paths built_page
+    EDIT BUILDING "`Quolm/Quolm\\.1\\.in`" "`Quolm/Quolm.1`"
+    SAYS "BUILDING.md names Quolm/Quolm.1, which the tree does not hold")
 quolm_fault(readme_examples no_such_file
     EDIT README "quolm-[^ ]*-win64\\.msi" "quolm-VERSION-win64.msi"
     SAYS "names quolm-VERSION-win64.msi, which the release does not hold")
