@@ -253,6 +253,9 @@ if(QUOLM_TARGET_OLDEST STREQUAL "486")
 endif()
 
 # ---- The documents.
+quolm_fault(document_paths built_page
+    EDIT BUILDING "`Quolm/Quolm\\.1\\.in`" "`Quolm/Quolm.1`"
+    SAYS "BUILDING.md names Quolm/Quolm.1, which the tree does not hold")
 quolm_fault(readme_examples no_such_file
     EDIT README "quolm-[^ ]*-win64\\.msi" "quolm-VERSION-win64.msi"
     SAYS "names quolm-VERSION-win64.msi, which the release does not hold")
@@ -274,8 +277,34 @@ quolm_fault(install_lines_readme resets_modes
     EDIT README "(--strip-components=1) \\\\\n *--no-overwrite-dir" "\\1"
     SAYS "the README's tarball lines do not leave the prefix as it was")
 quolm_fault(install_lines_building leaves_folders
-    EDIT BUILDING "\nsudo rmdir --ignore-fail-on-non-empty /usr/local/share/man/man1 /usr/local/share/doc\n" "\n"
-    SAYS "BUILDING.md's cmake --install lines do not leave the prefix as it was")
+    EDIT README "\nsudo rmdir --ignore-fail-on-non-empty /usr/local/share/man/man1 \\\\\n    /usr/local/share/doc\n" "\n"
+    SAYS "BUILDING.md's cmake --install line and the README's removal do not leave the prefix as it was")
+# Each removal by the build's list of what it installed, which names only
+# the last install, wherever that went.
+quolm_fault(install_lines_building prefix_removed_by_manifest
+    EDIT README "\nsudo rm /usr/local/bin/Quolm /usr/local/share/man/man1/Quolm.1.gz\n"
+        "\nsudo xargs rm < build/default/install_manifest.txt # rm /usr/local/bin/Quolm\n"
+    SAYS "/usr/local's first, its removal does not leave /usr/local as it was and ~/.local whole")
+quolm_fault(install_lines_building home_removed_by_manifest
+    EDIT README "\nrm ~/.local/bin/Quolm ~/.local/share/man/man1/Quolm.1.gz\n"
+        "\nxargs rm < build/default/install_manifest.txt # rm ~/.local/bin/Quolm\n"
+    SAYS "~/.local's first, its removal does not leave ~/.local as it was and /usr/local whole")
+
+# packaging/release that makes into any folder: as it removed only what
+# its earlier release wrote, and as it emptied the folder first.
+quolm_fault(release_folder refuses_none
+    EDIT RELEASE_SCRIPT "\nrefuse_unless_ours\\(\\) {\n" "\nrefuse_unless_ours() {\n    return 0\n"
+    SAYS "into its release with a file of the user's, it makes a release")
+quolm_fault(release_folder empties_it
+    MAKE RELEASE_SCRIPT=release sh -c "sed -e 's/^refuse_unless_ours() {$/&\\n    return 0/' -e '/^if \\[\\[ -d \\$out \\]\\]/i rm -rf \"$out\"' \"$0\" >\"$1\" && ! cmp -s \"$0\" \"$1\""
+        @IN@ @OUT@
+    SAYS "into its release with a file of the user's, it does not leave the folder as it was:.*notes.txt")
+quolm_fault(release_folder rpms_left_out_unsaid
+    EDIT RELEASE_SCRIPT "\n *{ \\[\\[ -n \\$rpm \\]\\] \\|\\| echo [^\n]*\n" "\n{\n"
+    SAYS "--without-rpms makes another release than the same less its RPMs, saying so")
+quolm_fault(release_folder rpm_not_needed
+    EDIT RELEASE_SCRIPT "needs\\+=\\(\"rpmbuild rpm\"\\)" "true"
+    SAYS "without rpmbuild, it makes a release|without rpmbuild, it does not name rpm")
 
 # quolm_package_fault(NAME FILE COMMAND [ONLY preset] SAYS words): the
 # release with FILE (v is its version) unpacked, changed by COMMAND and
@@ -291,6 +320,9 @@ quolm_package_fault(deb_section ${host_deb} "sed -i 's/^Section: .*/Section: mis
     SAYS "${host_deb}'s control lacks \\^Section: utils")
 quolm_package_fault(deb_lintian ${host_deb} "chmod 0775 usr/bin/Quolm" SET ONLY=default
     SAYS "lintian on ${host_deb}:.*non-standard-executable-perm")
+# An override of what lintian does not raise, which it reports as info.
+quolm_package_fault(deb_unused_override ${host_deb} "echo 'quolm: no-manual-page' >>usr/share/lintian/overrides/quolm" SET ONLY=default
+    SAYS "lintian on ${host_deb}:.*unused-override no-manual-page")
 set(host_rpm quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm)
 quolm_package_fault(rpm_extra_file ${host_rpm} "touch usr/share/licenses/quolm/NOTICE" SET ONLY=default
     SAYS "${host_rpm} holds more or less than Quolm's own files")
@@ -298,6 +330,11 @@ quolm_package_fault(rpm_no_license ${host_rpm} "mv usr/share/licenses/quolm/LICE
     SAYS "${host_rpm} marks no license")
 quolm_package_fault(rpm_lint ${host_rpm} "chmod 0775 usr/bin/Quolm" SET ONLY=default
     SAYS "rpmlint on ${host_rpm}:.*non-standard-executable-perm")
+# A release without its RPMs, whose sums do not say so.
+quolm_fault(release_packages rpms_left_out_unsaid SET ONLY=default
+    MAKE RELEASE=release sh -c "mkdir \"$1\" && ln -s \"$0\"/* \"$1\"/ && rm \"$1\"/*.rpm \"$1/SHA256SUMS\" && grep -v '[.]rpm$' \"$0/SHA256SUMS\" >\"$1/SHA256SUMS\""
+        @IN@ @OUT@
+    SAYS "${host_rpm} is missing, and SHA256SUMS does not say that the release has no RPMs")
 set(host_tarball quolm-${v}-${QUOLM_TARGET_default_archive}.tar.gz)
 quolm_package_fault(tarball_extra_file ${host_tarball} "touch quolm-${v}-${QUOLM_TARGET_default_archive}/share/doc/quolm/copyright" SET ONLY=default
     SAYS "${host_tarball} holds more or less than Quolm's own files")
@@ -553,6 +590,10 @@ quolm_fault(release_manifests readme_releases_elsewhere
 quolm_fault(journeys_builder misspelt_preset
     EDIT BUILDING "cmake --preset default" "cmake --preset defualt"
     SAYS "BUILDING.md:[0-9]+: this command fails as written: [^\n]*--preset defualt")
+# apt-get remove asks before it removes, and from a script aborts.
+quolm_fault(journeys_user remove_asks
+    EDIT README "sudo apt-get remove -y quolm" "sudo apt-get remove quolm"
+    SAYS "README.md:[0-9]+: this command fails as written: sudo apt-get remove quolm")
 quolm_fault(journeys_packager rpmbuild_without_nodeps
     EDIT BUILDING "rpmbuild -ta --nodeps" "rpmbuild -ta"
     SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta [^\n]*quolm-")
@@ -560,6 +601,9 @@ quolm_fault(journeys_packager rpmbuild_without_nodeps
 quolm_fault(verifying another_commit
     EDIT BUILDING "\ngit checkout v[0-9.]+\n" "\ngit checkout HEAD~1\n"
     SAYS "lines that check a published release fail as written")
+quolm_fault(verifying_without_rpms builds_with_rpms
+    EDIT BUILDING "packaging/release \\$\\(grep -o -- '--without-rpms\\$' \\.\\./SHA256SUMS\\)" "packaging/release"
+    SAYS "lines that check a published release fail as written:.*apt-get install rpm")
 
 # What the packager journey built, with one package unpacked, changed and
 # packed again, or one build's log edited.
@@ -575,6 +619,10 @@ quolm_fault(recipes debian_without_built_using
 quolm_fault(recipes debian_lintian
     MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb} "chmod 0775 usr/bin/Quolm"
     SAYS "lintian on Debian's build:")
+quolm_fault(recipes debian_unused_override
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb}
+        "echo 'quolm: no-manual-page' >>usr/share/lintian/overrides/quolm"
+    SAYS "lintian on Debian's build:.*unused-override no-manual-page")
 quolm_fault(recipes tests_ran_none
     MAKE BUILT=packages sh -c "mkdir \"$1\" && ln -s \"$0\"/* \"$1\"/ && rm \"$1/makepkg.log\" && sed 's/tests failed out of [0-9]*/tests failed out of 0/' \"$0/makepkg.log\" >\"$1/makepkg.log\""
         @IN@ @OUT@
