@@ -65,6 +65,8 @@ foreach(i RANGE ${last})
     set(day ${CMAKE_MATCH_2})
     set(month ${CMAKE_MATCH_3})
     set(year ${CMAKE_MATCH_4})
+    # Two digits, as rpm writes a day: Debian's may have one or two.
+    string(REGEX REPLACE "^0" "" day "${day}")
     if(day LESS 10)
         set(day 0${day})
     endif()

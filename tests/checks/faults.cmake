@@ -76,6 +76,12 @@ quolm_fault(package_facts readme_names_another_version
 quolm_fault(package_facts version_without_entry
     EDIT FACTS "\nVersion: [^\n]*" "\nVersion: 9.9.9"
     SAYS "project/derive.cmake fails on them:.*newest entry is for [^ ]*, not project/facts' version, 9.9.9")
+# A writer that dates an entry before a month's 10th with three digits:
+# project/ with its derive.cmake padding "04" again.
+quolm_fault(package_facts rpm_day_in_three_digits
+    MAKE PROJECT=project sh -c "cp -r \"$0\" \"$1\" && sed -i '/REGEX REPLACE \"^0\" \"\"/d' \"$1/derive.cmake\" && ! cmp -s \"$0/derive.cmake\" \"$1/derive.cmake\""
+        ${top}/project @OUT@
+    SAYS "rpm's changelog dates .*, not \"\\* Mon Jan 04 2027\"")
 quolm_fault(package_facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
