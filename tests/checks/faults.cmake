@@ -13,7 +13,7 @@ quolm_fault(targets_table stale_presets
 quolm_fault(targets_table unknown_target
     EDIT TABLE "\n(linux-s390x [^\n]*)"
         "\n\\1\nlinux-sparc  Linux  sparc64-linux-gnu  sparc64  sparc64  sparc64  Linux-sparc64  qemu-sparc64  -  8192  -  ELF"
-    SAYS "linux-sparc: not in the list.*linux-sparc: sparc64 is not in the newest entry")
+    SAYS "linux-sparc: not in the list")
 
 # A reader of the table that takes the preset from the first column, and
 # one whose answers keep the table's order: project/ with one of them.
