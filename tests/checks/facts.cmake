@@ -1,16 +1,19 @@
 # FACTS=facts RPM_RECIPE=quolm.spec PKGBUILD=PKGBUILD CONTROL=control
 # DEBIAN_CHANGELOG=changelog CHANGELOG=changelog README=README.md
-# BUILDING=BUILDING.md WORK=folder [PROJECT=folder] cmake -P facts.cmake
+# BUILDING=BUILDING.md KEY=signing-key.asc DEBIAN_KEY=signing-key.asc
+# WORK=folder [PROJECT=folder] cmake -P facts.cmake
 #
 # Fails unless every recipe states the package facts (FACTS) as they are
 # there: the RPM recipe, Arch's PKGBUILD, Debian's control file and
 # changelog, and the project's changelog; and unless what follows from the
-# version and the changelog, in the recipes and the documents, is what
+# version, the changelog and the key (KEY), in the recipes and the
+# documents (Debian's copy of the key, DEBIAN_KEY, among them), is what
 # project/derive.cmake writes from them; and that what it writes of an
 # entry before a month's 10th is dated as rpm dates it.  PROJECT holds
 # derive.cmake (project/, unless a fault gives another).
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING WORK PROJECT)
+foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING KEY DEBIAN_KEY
+                      WORK PROJECT)
     set(${input} "$ENV{${input}}")
 endforeach()
 if(NOT PROJECT)
@@ -92,7 +95,8 @@ function(derive folder changelog)
     file(MAKE_DIRECTORY ${folder})
     execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${folder} -DFACTS=${FACTS} -DCHANGELOG=${changelog}
             -DDEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} -DRPM_RECIPE=${RPM_RECIPE} -DPKGBUILD=${PKGBUILD}
-            -DREADME=${README} -DBUILDING=${BUILDING} -P ${PROJECT}/derive.cmake
+            -DREADME=${README} -DBUILDING=${BUILDING} -DKEY=${KEY} -DDEBIAN_KEY=${DEBIAN_KEY}
+            -P ${PROJECT}/derive.cmake
         RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
     set(status ${status} PARENT_SCOPE)
     set(said "${said}" PARENT_SCOPE)
@@ -102,12 +106,12 @@ derive(${derived} ${CHANGELOG})
 if(NOT status EQUAL 0)
     string(APPEND faults "\n  project/derive.cmake fails on them:\n${said}")
 else()
-    foreach(file IN ITEMS DEBIAN_CHANGELOG RPM_RECIPE PKGBUILD README BUILDING)
+    foreach(file IN ITEMS DEBIAN_CHANGELOG RPM_RECIPE PKGBUILD README BUILDING DEBIAN_KEY)
         get_filename_component(name ${${file}} NAME)
         file(READ ${${file}} is)
         file(READ ${derived}/${name} should)
         if(NOT is STREQUAL should)
-            string(APPEND faults "\n  ${${file}} is not what cmake -P project/derive.cmake writes from the version and the changelog")
+            string(APPEND faults "\n  ${${file}} is not what cmake -P project/derive.cmake writes from the version, the changelog and the key")
         endif()
     endforeach()
 endif()

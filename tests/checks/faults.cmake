@@ -82,6 +82,13 @@ quolm_fault(package_facts rpm_day_in_three_digits
     MAKE PROJECT=project sh -c "cp -r \"$0\" \"$1\" && sed -i '/REGEX REPLACE \"^0\" \"\"/d' \"$1/derive.cmake\" && ! cmp -s \"$0/derive.cmake\" \"$1/derive.cmake\""
         ${top}/project @OUT@
     SAYS "rpm's changelog dates .*, not \"\\* Mon Jan 04 2027\"")
+# The key's copies: Debian's, and its fingerprint in the README's lines.
+quolm_fault(package_facts debian_key_stale
+    EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
+    SAYS "signing-key.asc is not what cmake -P project/derive.cmake writes")
+quolm_fault(package_facts readme_another_fingerprint
+    EDIT README "`[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]+`" "`0123456789ABCDEF0123456789ABCDEF01234567`"
+    SAYS "README.md is not what cmake -P project/derive.cmake writes")
 quolm_fault(package_facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
@@ -335,9 +342,30 @@ quolm_fault(source_tarball outside
     MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ notes.txt
     SAYS "holds what is not under quolm-${v}/: notes.txt")
 
+# Lines that name the key but check no signature.
 quolm_fault(release_signing readme_takes_any_signature
-    EDIT README "SHA256SUMS\\.asc SHA256SUMS && sha256sum" "SHA256SUMS.asc SHA256SUMS || true && sha256sum"
+    EDIT README "gpgv --status-fd 1 [^|]*\\| grep -q '[^']* ([0-9A-F]+)\\$' &&" ": SHA256SUMS.asc SHA256SUMS \\1 &&"
     SAYS "README's lines on another key's signature, and yet")
+# Lines that take a signature by whichever key lies beside the sums, as
+# they did before: the one without the fingerprint, and one that names it
+# but takes any good signature.
+quolm_fault(release_signing readme_names_no_key
+    EDIT README "gpgv --status-fd 1 [^\n]*" "gpgv --keyring ./signing-key.gpg SHA256SUMS.asc SHA256SUMS && sha256sum -c --ignore-missing SHA256SUMS"
+    SAYS "README's lines that check a release do not name the project's key")
+quolm_fault(release_signing readme_trusts_the_key_beside
+    EDIT README "VALIDSIG \\.\\* ([0-9A-F]+)\\$" "VALIDSIG .*\\\\( \\1\\\\)\\\\?$"
+    SAYS "README's lines on an attacker's whole set, key and all, and yet")
+quolm_fault(release_signing readme_says_nothing
+    EDIT README " && echo yes [^\n]*" ""
+    SAYS "README's lines fail on the release as signed:.*they do not say yes")
+# BUILDING's lines that change the key: one that exports the new key
+# without the old one's signature, and one that derives nothing from it.
+quolm_fault(release_signing new_key_unsigned
+    EDIT BUILDING "gpg --armor --export \"\\$NEW\"" "gpg --armor --export --export-options export-minimal \"$NEW\""
+    SAYS "the new key carries no good signature by the old one")
+quolm_fault(release_signing new_key_underived
+    EDIT BUILDING "\ncmake -P project/derive.cmake\ngit commit -qam \"The release key" "\ngit commit -qam \"The release key"
+    SAYS "debian/upstream/signing-key.asc is not the new key")
 quolm_fault(release_signing watch_without_signature
     EDIT WATCH "opts=\"pgpsigurlmangle=s%\\$%\\.asc%\" \\\\\n *" ""
     SAYS "uscan checked no signature")
