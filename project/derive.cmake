@@ -9,8 +9,9 @@
 # in README.md and BUILDING.md, which name the release before until this
 # runs; and the key's copy in Debian's recipe (debian/upstream), its
 # fingerprint in the PKGBUILD's validpgpkeys and in the documents, where
-# each run of 40 hexadecimal digits in capitals is one.  A release is the facts' version, an
-# entry for it in the changelog, and this; a new key is the key, and this.
+# each run of 40 hexadecimal digits in capitals is one.  A release is the
+# facts' version, an entry for it in the changelog, and this; a new key is
+# the key, and this.
 # With OUT, each goes there, by its file's name, instead of in place,
 # written from the files named (the tree's where none is), to be compared
 # (test package_facts).  Needs Python 3, for the key's fingerprint.

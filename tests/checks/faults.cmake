@@ -595,6 +595,17 @@ quolm_fault(journeys_packager rpmbuild_without_nodeps
     EDIT BUILDING "rpmbuild -ta --nodeps" "rpmbuild -ta"
     SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta [^\n]*quolm-")
 
+# What the next release's recipes built, by their logs: none of the tests,
+# or not the same ones.
+quolm_fault(bump_recipes tests_ran_none
+    MAKE BUILT=packages sh -c "mkdir \"$0\" && for tool in rpmbuild dpkg-buildpackage makepkg\ndo echo '100% tests passed, 0 tests failed out of 0' >\"$0/$tool.log\"\ndone"
+        @OUT@
+    SAYS "rpmbuild's build of [^ ]* ran no tests, or not all passed: 100% tests passed, 0 tests failed out of 0")
+quolm_fault(bump_recipes tests_differ
+    MAKE BUILT=packages sh -c "mkdir \"$0\" && for count in rpmbuild:240 dpkg-buildpackage:240 makepkg:239\ndo echo \"100% tests passed, 0 tests failed out of \${count#*:}\" >\"$0/\${count%:*}.log\"\ndone"
+        @OUT@
+    SAYS "the recipes ran other numbers of tests: rpmbuild, dpkg-buildpackage, makepkg: 240 240 239")
+
 quolm_fault(verifying another_commit
     EDIT BUILDING "\ngit checkout v[0-9.]+\n" "\ngit checkout HEAD~1\n"
     SAYS "lines that check a published release fail as written")
