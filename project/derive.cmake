@@ -1,21 +1,27 @@
 # cmake [-DOUT=folder [-DFACTS=file] [-DCHANGELOG=file] [-DDEBIAN_CHANGELOG=file]
-#       [-DRPM_RECIPE=file] [-DPKGBUILD=file] [-DREADME=file] [-DBUILDING=file]]
-#       -P project/derive.cmake
+#       [-DRPM_RECIPE=file] [-DPKGBUILD=file] [-DREADME=file] [-DBUILDING=file]
+#       [-DKEY=file] [-DDEBIAN_KEY=file]] -P project/derive.cmake
 #
-# Writes what follows from the version in project/facts and the entries of
-# project/changelog, where each reader of it looks: Debian's changelog, the
-# RPM recipe's version and %changelog, the PKGBUILD's pkgver and pkgrel,
-# and each version named in README.md and BUILDING.md, which name the
-# release before until this runs.  A release is the facts' version, an
-# entry for it in the changelog, and this.  With OUT, each goes there, by
-# its file's name, instead of in place, written from the files named (the
-# tree's where none is), to be compared (test package_facts).
+# Writes what follows from the version in project/facts, the entries of
+# project/changelog and the release key, project/signing-key.asc, where
+# each reader of them looks: Debian's changelog, the RPM recipe's version
+# and %changelog, the PKGBUILD's pkgver and pkgrel, and each version named
+# in README.md and BUILDING.md, which name the release before until this
+# runs; and the key's copy in Debian's recipe (debian/upstream), its
+# fingerprint in the PKGBUILD's validpgpkeys and in the documents, where
+# each run of 40 hexadecimal digits in capitals is one.  A release is the
+# facts' version, an entry for it in the changelog, and this; a new key is
+# the key, and this.
+# With OUT, each goes there, by its file's name, instead of in place,
+# written from the files named (the tree's where none is), to be compared
+# (test package_facts).  Needs Python 3, for the key's fingerprint.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${top}/project/info.cmake)
 foreach(file IN ITEMS FACTS=project/facts CHANGELOG=project/changelog
                       DEBIAN_CHANGELOG=packaging/recipes/debian/changelog RPM_RECIPE=packaging/recipes/quolm.spec
-                      PKGBUILD=packaging/recipes/arch/PKGBUILD README=README.md BUILDING=BUILDING.md)
+                      PKGBUILD=packaging/recipes/arch/PKGBUILD README=README.md BUILDING=BUILDING.md
+                      KEY=project/signing-key.asc DEBIAN_KEY=packaging/recipes/debian/upstream/signing-key.asc)
     string(REGEX MATCH "^[^=]+" name "${file}")
     string(REGEX REPLACE "^[^=]+=" "" path "${file}")
     if(NOT ${name})
@@ -65,6 +71,8 @@ foreach(i RANGE ${last})
     set(day ${CMAKE_MATCH_2})
     set(month ${CMAKE_MATCH_3})
     set(year ${CMAKE_MATCH_4})
+    # Two digits, as rpm writes a day: Debian's may have one or two.
+    string(REGEX REPLACE "^0" "" day "${day}")
     if(day LESS 10)
         set(day 0${day})
     endif()
@@ -84,18 +92,32 @@ string(REGEX REPLACE "\nVersion:( +)[^\n]*" "\nVersion:\\1${v}" recipe "${recipe
 string(REGEX REPLACE "\n%changelog\n.*" "\n%changelog\n${rpm}" recipe "${recipe}")
 write(RPM_RECIPE "${recipe}")
 
+# The key: Debian's copy, for uscan, and its fingerprint, which makepkg
+# and the README's lines take a signature by.
+find_program(python NAMES python3 python REQUIRED)
+execute_process(COMMAND ${python} ${CMAKE_CURRENT_LIST_DIR}/key-fingerprint ${KEY}
+    OUTPUT_VARIABLE fingerprint OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT fingerprint MATCHES "^[0-9A-F]+$")
+    message(FATAL_ERROR "${KEY}: no fingerprint read: ${fingerprint}")
+endif()
+file(READ ${KEY} key)
+write(DEBIAN_KEY "${key}")
+
 file(READ ${PKGBUILD} pkgbuild)
 string(REGEX REPLACE "\npkgver=[^\n]*" "\npkgver=${v}" pkgbuild "${pkgbuild}")
 string(REGEX REPLACE "\npkgrel=[^\n]*" "\npkgrel=1" pkgbuild "${pkgbuild}")
+string(REGEX REPLACE "\nvalidpgpkeys=[^\n]*" "\nvalidpgpkeys=('${fingerprint}')" pkgbuild "${pkgbuild}")
 write(PKGBUILD "${pkgbuild}")
 
 # Each version in a document, where a digit or a dot neither comes before
-# it nor after it.
+# it nor after it; and each fingerprint, the key's.
 string(REPLACE "." "\\." pattern "${before}")
 foreach(document IN ITEMS README BUILDING)
     file(READ ${${document}} text)
     string(REGEX REPLACE "(^|[^0-9.])${pattern}([^0-9]|\\.[^0-9]|$)" "\\1${v}\\2" text "${text}")
     # Twice, for two in a row that share the character between them.
     string(REGEX REPLACE "(^|[^0-9.])${pattern}([^0-9]|\\.[^0-9]|$)" "\\1${v}\\2" text "${text}")
+    string(REPEAT "[0-9A-F]" 40 digits)
+    string(REGEX REPLACE "(^|[^0-9A-Za-z])${digits}([^0-9A-Za-z]|$)" "\\1${fingerprint}\\2" text "${text}")
     write(${document} "${text}")
 endforeach()

@@ -1,16 +1,24 @@
 # FACTS=facts RPM_RECIPE=quolm.spec PKGBUILD=PKGBUILD CONTROL=control
 # DEBIAN_CHANGELOG=changelog CHANGELOG=changelog README=README.md
-# BUILDING=BUILDING.md WORK=folder cmake -P facts.cmake
+# BUILDING=BUILDING.md KEY=signing-key.asc DEBIAN_KEY=signing-key.asc
+# WORK=folder [PROJECT=folder] cmake -P facts.cmake
 #
 # Fails unless every recipe states the package facts (FACTS) as they are
 # there: the RPM recipe, Arch's PKGBUILD, Debian's control file and
 # changelog, and the project's changelog; and unless what follows from the
-# version and the changelog, in the recipes and the documents, is what
-# project/derive.cmake writes from them.
+# version, the changelog and the key (KEY), in the recipes and the
+# documents (Debian's copy of the key, DEBIAN_KEY, among them), is what
+# project/derive.cmake writes from them; and that what it writes of an
+# entry before a month's 10th is dated as rpm dates it.  PROJECT holds
+# derive.cmake (project/, unless a fault gives another).
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING WORK)
+foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING KEY DEBIAN_KEY
+                      WORK PROJECT)
     set(${input} "$ENV{${input}}")
 endforeach()
+if(NOT PROJECT)
+    set(PROJECT ${CMAKE_CURRENT_LIST_DIR}/../../project)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/../../project/info.cmake)
 quolm_read_facts(FILE ${FACTS})
 
@@ -80,22 +88,60 @@ foreach(document IN ITEMS ${README} ${BUILDING})
     endif()
 endforeach()
 
+# derive(FOLDER CHANGELOG): what project/derive.cmake writes from the
+# changelog, in the folder; status and said, what it ended with.
+function(derive folder changelog)
+    file(REMOVE_RECURSE ${folder})
+    file(MAKE_DIRECTORY ${folder})
+    execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${folder} -DFACTS=${FACTS} -DCHANGELOG=${changelog}
+            -DDEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} -DRPM_RECIPE=${RPM_RECIPE} -DPKGBUILD=${PKGBUILD}
+            -DREADME=${README} -DBUILDING=${BUILDING} -DKEY=${KEY} -DDEBIAN_KEY=${DEBIAN_KEY}
+            -P ${PROJECT}/derive.cmake
+        RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    set(status ${status} PARENT_SCOPE)
+    set(said "${said}" PARENT_SCOPE)
+endfunction()
 set(derived ${WORK}/derived)
-file(REMOVE_RECURSE ${derived})
-file(MAKE_DIRECTORY ${derived})
-execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${derived} -DFACTS=${FACTS} -DCHANGELOG=${CHANGELOG}
-        -DDEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} -DRPM_RECIPE=${RPM_RECIPE} -DPKGBUILD=${PKGBUILD}
-        -DREADME=${README} -DBUILDING=${BUILDING} -P ${CMAKE_CURRENT_LIST_DIR}/../../project/derive.cmake
-    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+derive(${derived} ${CHANGELOG})
 if(NOT status EQUAL 0)
     string(APPEND faults "\n  project/derive.cmake fails on them:\n${said}")
 else()
-    foreach(file IN ITEMS DEBIAN_CHANGELOG RPM_RECIPE PKGBUILD README BUILDING)
+    foreach(file IN ITEMS DEBIAN_CHANGELOG RPM_RECIPE PKGBUILD README BUILDING DEBIAN_KEY)
         get_filename_component(name ${${file}} NAME)
         file(READ ${${file}} is)
         file(READ ${derived}/${name} should)
         if(NOT is STREQUAL should)
-            string(APPEND faults "\n  ${${file}} is not what cmake -P project/derive.cmake writes from the version and the changelog")
+            string(APPEND faults "\n  ${${file}} is not what cmake -P project/derive.cmake writes from the version, the changelog and the key")
+        endif()
+    endforeach()
+endif()
+
+# The changelog with its newest entry on the 4th, as Debian's changelog and
+# date -R write it: rpm's heading of each entry dates it as rpm dates one,
+# "Mon Jan 04 2027", the day in two digits.
+file(READ ${CHANGELOG} text)
+string(REGEX REPLACE "\n -- ([^\n]*)  [A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9]+ " "\n -- \\1  Mon, 04 Jan 2027 "
+    text "${text}")
+file(WRITE ${WORK}/day/changelog "${text}")
+derive(${WORK}/day/derived ${WORK}/day/changelog)
+if(status EQUAL 0)
+    quolm_read_changelog(FILE ${WORK}/day/changelog)
+    get_filename_component(name ${RPM_RECIPE} NAME)
+    file(READ ${WORK}/day/derived/${name} recipe)
+    string(REGEX MATCHALL "\n\\* [A-Z][a-z][a-z] [A-Z][a-z][a-z] [^ ]+ [0-9]+ " headings "${recipe}")
+    list(LENGTH headings count)
+    math(EXPR last "${QUOLM_CHANGES} - 1")
+    foreach(i RANGE ${last})
+        string(REGEX REPLACE "^([A-Z][a-z][a-z]), 0?([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) .*" "\\1 \\3 \\2 \\4"
+            date "${QUOLM_CHANGE_${i}_DATE}")
+        string(REGEX REPLACE " ([0-9]) ([0-9]+)$" " 0\\1 \\2" date "${date}")
+        set(heading "no heading")
+        if(i LESS count)
+            list(GET headings ${i} heading)
+            string(STRIP "${heading}" heading)
+        endif()
+        if(NOT heading STREQUAL "* ${date}")
+            string(APPEND faults "\n  ${RPM_RECIPE}: rpm's changelog dates ${QUOLM_CHANGE_${i}_VERSION} \"${heading}\", not \"* ${date}\"")
         endif()
     endforeach()
 endif()

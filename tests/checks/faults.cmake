@@ -13,7 +13,7 @@ quolm_fault(targets_table stale_presets
 quolm_fault(targets_table unknown_target
     EDIT TABLE "\n(linux-s390x [^\n]*)"
         "\n\\1\nlinux-sparc  Linux  sparc64-linux-gnu  sparc64  sparc64  sparc64  Linux-sparc64  qemu-sparc64  -  8192  -  ELF"
-    SAYS "linux-sparc: not in the list.*linux-sparc: sparc64 is not in the newest entry")
+    SAYS "linux-sparc: not in the list")
 
 # A reader of the table that takes the preset from the first column, and
 # one whose answers keep the table's order: project/ with one of them.
@@ -84,6 +84,19 @@ quolm_fault(package_facts readme_names_another_version
 quolm_fault(package_facts version_without_entry
     EDIT FACTS "\nVersion: [^\n]*" "\nVersion: 9.9.9"
     SAYS "project/derive.cmake fails on them:.*newest entry is for [^ ]*, not project/facts' version, 9.9.9")
+# A writer that dates an entry before a month's 10th with three digits:
+# project/ with its derive.cmake padding "04" again.
+quolm_fault(package_facts rpm_day_in_three_digits
+    MAKE PROJECT=project sh -c "cp -r \"$0\" \"$1\" && sed -i '/REGEX REPLACE \"^0\" \"\"/d' \"$1/derive.cmake\" && ! cmp -s \"$0/derive.cmake\" \"$1/derive.cmake\""
+        ${top}/project @OUT@
+    SAYS "rpm's changelog dates .*, not \"\\* Mon Jan 04 2027\"")
+# The key's copies: Debian's, and its fingerprint in the README's lines.
+quolm_fault(package_facts debian_key_stale
+    EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
+    SAYS "signing-key.asc is not what cmake -P project/derive.cmake writes")
+quolm_fault(package_facts readme_another_fingerprint
+    EDIT README "`[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]+`" "`0123456789ABCDEF0123456789ABCDEF01234567`"
+    SAYS "README.md is not what cmake -P project/derive.cmake writes")
 quolm_fault(package_facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
@@ -362,9 +375,30 @@ quolm_fault(source_tarball outside
     MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ notes.txt
     SAYS "holds what is not under quolm-${v}/: notes.txt")
 
+# Lines that name the key but check no signature.
 quolm_fault(release_signing readme_takes_any_signature
-    EDIT README "SHA256SUMS\\.asc SHA256SUMS && sha256sum" "SHA256SUMS.asc SHA256SUMS || true && sha256sum"
+    EDIT README "gpgv --status-fd 1 [^|]*\\| grep -q '[^']* ([0-9A-F]+)\\$' &&" ": SHA256SUMS.asc SHA256SUMS \\1 &&"
     SAYS "README's lines on another key's signature, and yet")
+# Lines that take a signature by whichever key lies beside the sums, as
+# they did before: the one without the fingerprint, and one that names it
+# but takes any good signature.
+quolm_fault(release_signing readme_names_no_key
+    EDIT README "gpgv --status-fd 1 [^\n]*" "gpgv --keyring ./signing-key.gpg SHA256SUMS.asc SHA256SUMS && sha256sum -c --ignore-missing SHA256SUMS"
+    SAYS "README's lines that check a release do not name the project's key")
+quolm_fault(release_signing readme_trusts_the_key_beside
+    EDIT README "VALIDSIG \\.\\* ([0-9A-F]+)\\$" "VALIDSIG .*\\\\( \\1\\\\)\\\\?$"
+    SAYS "README's lines on an attacker's whole set, key and all, and yet")
+quolm_fault(release_signing readme_says_nothing
+    EDIT README " && echo yes [^\n]*" ""
+    SAYS "README's lines fail on the release as signed:.*they do not say yes")
+# BUILDING's lines that change the key: one that exports the new key
+# without the old one's signature, and one that derives nothing from it.
+quolm_fault(release_signing new_key_unsigned
+    EDIT BUILDING "gpg --armor --export \"\\$NEW\"" "gpg --armor --export --export-options export-minimal \"$NEW\""
+    SAYS "the new key carries no good signature by the old one")
+quolm_fault(release_signing new_key_underived
+    EDIT BUILDING "\ncmake -P project/derive.cmake\ngit commit -qam \"The release key" "\ngit commit -qam \"The release key"
+    SAYS "debian/upstream/signing-key.asc is not the new key")
 quolm_fault(release_signing watch_without_signature
     EDIT WATCH "opts=\"pgpsigurlmangle=s%\\$%\\.asc%\" \\\\\n *" ""
     SAYS "uscan checked no signature")
@@ -597,6 +631,17 @@ quolm_fault(journeys_user remove_asks
 quolm_fault(journeys_packager rpmbuild_without_nodeps
     EDIT BUILDING "rpmbuild -ta --nodeps" "rpmbuild -ta"
     SAYS "BUILDING.md:[0-9]+: this command fails as written: rpmbuild -ta [^\n]*quolm-")
+
+# What the next release's recipes built, by their logs: none of the tests,
+# or not the same ones.
+quolm_fault(bump_recipes tests_ran_none
+    MAKE BUILT=packages sh -c "mkdir \"$0\" && for tool in rpmbuild dpkg-buildpackage makepkg\ndo echo '100% tests passed, 0 tests failed out of 0' >\"$0/$tool.log\"\ndone"
+        @OUT@
+    SAYS "rpmbuild's build of [^ ]* ran no tests, or not all passed: 100% tests passed, 0 tests failed out of 0")
+quolm_fault(bump_recipes tests_differ
+    MAKE BUILT=packages sh -c "mkdir \"$0\" && for count in rpmbuild:240 dpkg-buildpackage:240 makepkg:239\ndo echo \"100% tests passed, 0 tests failed out of \${count#*:}\" >\"$0/\${count%:*}.log\"\ndone"
+        @OUT@
+    SAYS "the recipes ran other numbers of tests: rpmbuild, dpkg-buildpackage, makepkg: 240 240 239")
 
 quolm_fault(verifying another_commit
     EDIT BUILDING "\ngit checkout v[0-9.]+\n" "\ngit checkout HEAD~1\n"

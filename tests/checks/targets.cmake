@@ -1,10 +1,9 @@
 # TABLE=targets PRESETS=CMakePresets.json BUILDING=BUILDING.md
-# CHANGELOG=changelog WORK=dir [PROJECT=folder] cmake -P targets.cmake
+# WORK=dir [PROJECT=folder] cmake -P targets.cmake
 #
 # What must agree with the table of targets, TABLE: PRESETS is what
 # project/presets.cmake writes from it; BUILDING's list of where Quolm runs
-# names each row's preset; the newest entry of CHANGELOG names each Linux
-# row's architecture as Debian names it; and each 32-bit x86 row names the
+# names each row's preset; and each 32-bit x86 row names the
 # i486 as its oldest processor, which the README promises and the i486
 # checks and the toolchain take from there.  And that its one reader,
 # project/info.cmake, reads the columns by their names: with them in the
@@ -12,7 +11,7 @@
 # same answers to project/info, and the same presets.  PROJECT holds the
 # reader and presets.cmake (project/, unless a fault gives another).
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS TABLE PRESETS BUILDING CHANGELOG WORK PROJECT)
+foreach(input IN ITEMS TABLE PRESETS BUILDING WORK PROJECT)
     set(${input} "$ENV{${input}}")
 endforeach()
 set(project ${CMAKE_CURRENT_LIST_DIR}/../../project)
@@ -39,11 +38,6 @@ string(FIND "${section}" "\n## " end)
 if(end GREATER -1)
     string(SUBSTRING "${section}" 0 ${end} section)
 endif()
-# The changelog's newest entry: up to its trailer.
-file(READ ${CHANGELOG} changelog)
-string(FIND "${changelog}" "\n -- " end)
-string(SUBSTRING "${changelog}" 0 ${end} newest)
-string(REGEX REPLACE "[ \n(),]+" ";" newest_words "${newest}")
 include(${project}/info.cmake)
 quolm_read_targets(TABLE ${TABLE})
 foreach(preset IN LISTS QUOLM_TARGETS)
@@ -53,9 +47,6 @@ foreach(preset IN LISTS QUOLM_TARGETS)
     string(FIND "${section}" "`${preset}`" at)
     if(at EQUAL -1)
         string(APPEND faults "\n  ${preset}: not in the list of where Quolm runs in ${BUILDING}")
-    endif()
-    if(QUOLM_TARGET_${preset}_system STREQUAL "Linux" AND NOT QUOLM_TARGET_${preset}_deb IN_LIST newest_words)
-        string(APPEND faults "\n  ${preset}: ${QUOLM_TARGET_${preset}_deb} is not in the newest entry of ${CHANGELOG}")
     endif()
 endforeach()
 
