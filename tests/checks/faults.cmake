@@ -80,6 +80,61 @@ quolm_fault(package_facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
 
+# ---- The readers (project/info.cmake) refuse what they cannot read whole,
+# naming the file and the line: each a fault in a row other than the first.
+# quolm_reader_refusal(CHECK VAR NAME LINE REPLACEMENT SAYS): the file that
+# VAR names with each line that starts with LINE (a regular expression)
+# replaced by REPLACEMENT (\\2 is the line; or, after sed:, sed's, & the
+# line); the check must fail saying SAYS after the file's name and the
+# number of the first such line.
+function(quolm_reader_refusal check variable name line replacement says)
+    set(files TABLE=project/targets FACTS=project/facts CHANGELOG=project/changelog)
+    list(FILTER files INCLUDE REGEX "^${variable}=")
+    string(REGEX REPLACE "^[A-Z]+=" "" file "${files}")
+    file(READ ${top}/${file} text)
+    string(REGEX MATCH "(^|\n)${line}" found "${text}")
+    if(NOT found)
+        message(FATAL_ERROR "quolm_reader_refusal ${name}: no line ${line} in ${file}")
+    endif()
+    string(FIND "${text}" "${found}" at)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(REGEX REPLACE "[^\n]" "" ends "${before}${found}")
+    string(LENGTH "${ends}" number)
+    math(EXPR number "${number} + 1")
+    get_filename_component(base ${file} NAME)
+    if(replacement MATCHES "^sed:(.*)")
+        # By sed (& is the line), for what no argument of CMake's carries:
+        # a carriage return, a ';' (\\x3b).
+        quolm_fault(${check} ${name}
+            MAKE ${variable}=${base} sed -n -e "s/^${line}.*$/${CMAKE_MATCH_1}/" -e "w @OUT@" @IN@
+            SAYS "${base}:${number}: ${says}")
+        return()
+    endif()
+    # The line's end kept, which a value ending in a space would lose.
+    quolm_fault(${check} ${name}
+        EDIT ${variable} "(^|\n)(${line}[^\n]*)\n" "\\1${replacement}\n"
+        SAYS "${base}:${number}: ${says}")
+endfunction()
+string(ASCII 7 bell)
+quolm_reader_refusal(targets_table TABLE extra_column "linux-s390x " "\\2  x"
+    "13 columns where the header \\(line 28\\) has 12")
+quolm_reader_refusal(targets_table TABLE fewer_columns "linux-s390x " "linux-s390x  Linux  s390x"
+    "3 columns where the header \\(line 28\\) has 12")
+quolm_reader_refusal(targets_table TABLE trailing_space "linux-s390x " "\\2 " "it ends in white space")
+quolm_reader_refusal(targets_table TABLE leading_space "linux-s390x " " \\2" "it starts with a space")
+quolm_reader_refusal(targets_table TABLE semicolon "linux-s390x " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
+quolm_reader_refusal(targets_table TABLE bracket "linux-s390x " "\\2 [x" "a '\\[', which changes where a list")
+quolm_reader_refusal(targets_table TABLE tab "linux-s390x " "\\2\tx" "a tab, which project/info's answers put")
+quolm_reader_refusal(package_facts FACTS trailing_space "Summary: " "\\2 " "it ends in white space")
+quolm_reader_refusal(package_facts FACTS continued_with_trailing_space " then exits " "\\2 " "it ends in white space")
+quolm_reader_refusal(package_facts FACTS semicolon "Summary: " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
+quolm_reader_refusal(package_facts FACTS backslash "Summary: " "\\2\\\\" "a '.', which changes where a list")
+quolm_reader_refusal(package_facts FACTS carriage_return " then exits " "sed:&\\r" "a carriage return")
+quolm_reader_refusal(package_facts FACTS control_character "Summary: " "\\2${bell}x" "a control character")
+quolm_reader_refusal(package_facts CHANGELOG changelog_trailing_space "  \\* First release" "\\2 " "it ends in white space")
+quolm_reader_refusal(package_facts CHANGELOG changelog_not_an_entry "quolm \\(" "stray\n\\2"
+    "not in an entry as Debian writes one")
+
 # Each other line that a recipe must hold as the facts give it: VAR, the
 # line's start, and what the check says.
 foreach(row IN ITEMS
