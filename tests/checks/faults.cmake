@@ -420,6 +420,10 @@ quolm_image_fault(nameless "\"io\\.containerd\\.image\\.name\": " "\"x-no-name\"
     SAYS "it is named None on loading")
 quolm_image_fault(as_root "User=NOBODY" "User=\"\""
     SAYS "linux/amd64: it runs as '', not 65534:65534")
+# With no PATH, a runtime's own (umoci's, podman's) has no folder that
+# holds Quolm: found by name neither in any root nor by runc exec.
+quolm_image_fault(no_path "Env=SEARCHED" "Env=[]"
+    SAYS "linux/amd64: its PATH does not find Quolm.*`runc exec [^`]* Quolm 100` exits [1-9].*linux/s390x: its PATH does not find Quolm")
 quolm_image_fault(no_labels "Labels=labels" "Labels={}"
     SAYS "linux/amd64: its labels are \\[\\]")
 quolm_image_fault(vendor_for_licenses "\"org\\.opencontainers\\.image\\.licenses\": fact\\[\"License\"\\]" "\"org.opencontainers.image.vendor\": fact[\"Vendor\"]"
