@@ -500,6 +500,14 @@ quolm_msi_fault(path_replaced SQL "UPDATE Environment SET Value = '[INSTALLFOLDE
     SAYS "win32.msi: PATH has lost")
 quolm_msi_fault(no_manual SQL "DELETE FROM File WHERE File = 'Quolm.txt'"
     SAYS "no Quolm.txt in C:.Program Files .x86..Quolm")
+# Appended, as the MSIs did at first: under Wine, its removal leaves an
+# empty entry at PATH's end, and the next install's entry after it is not
+# looked at.
+quolm_msi_fault(appended ALL SQL "UPDATE Environment SET Value = '[~];[INSTALLFOLDER]'"
+    SAYS "after its removal, PATH is '[^']*;', not .*installed again after its removal, a new cmd does not find Quolm by PATH")
+# Named as the other processor's, or as the first release named both.
+quolm_msi_fault(named_as_win64 SQL "UPDATE Property SET Value = 'Quolm (64-bit)' WHERE Property = 'ProductName'"
+    SAYS "win32.msi: Windows would list it as \\['Quolm \\(64-bit\\)'\\], not 'Quolm \\(32-bit\\)'")
 # Kept on removal, the files and PATH's entry alike, each rule saying so.
 quolm_msi_fault(permanent ALL SQL "UPDATE Component SET Attributes = 16"
     SAYS "C:.Program Files .x86..Quolm is left behind.*after its removal, PATH is not what it was")
@@ -520,7 +528,10 @@ quolm_newer_msi_fault(removed_first
     SAYS "after the newer version, a new cmd does not find Quolm by PATH")
 quolm_newer_msi_fault(finds_no_older
     SQL "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'"
-    SAYS "after the newer version, installed: \\['")
+    SAYS "after the newer version, installed: \\[\\('Quolm \\(32-bit\\)', '${v}'\\), ")
+quolm_newer_msi_fault(newer_named_as_before
+    SQL "UPDATE Property SET Value = 'Quolm' WHERE Property = 'ProductName'"
+    SAYS "after the newer version, installed: \\[\\('Quolm', ")
 # A release whose win32 zip holds another program than its MSI.  (A Quolm
 # that does not pause, in both, is caught by the program's own tests, not
 # here: see the check's not_found.)
@@ -533,7 +544,7 @@ quolm_fault(release_msis first_release_kept
     SET STOP=1
     MAKE MSIS=msis sh -c "mkdir \"$0\" && for m\ndo cp \"$m\" \"$0\"/ && msibuild \"$0/\${m##*/}\" -q \"DELETE FROM Upgrade WHERE ActionProperty = 'SHAREDQUOLMFOUND'\" || exit\ndone"
         @OUT@ ${RELEASE}/quolm-${v}-win32.msi ${RELEASE}/quolm-${v}-win64.msi
-    SAYS "together: after win64 ${v} over it, win64 installed: \\['")
+    SAYS "together: after win64 ${v} over it, win64 installed: \\[\\('")
 
 # quolm_manifest_fault(NAME FILE SED SAYS words): the release's manifests,
 # with FILE changed by the sed expression.
