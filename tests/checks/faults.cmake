@@ -557,6 +557,9 @@ quolm_manifest_fault(msi_hash Quolm.Quolm.installer.yaml "0,/^  InstallerSha256:
     SAYS "the hash of quolm-[^ ]*-win32.msi is not the release's")
 quolm_manifest_fault(no_license Quolm.Quolm.locale.en-US.yaml "/^License: /d"
     SAYS "no License")
+# The second installer's entry as Windows lists the first.
+quolm_manifest_fault(listed_as_the_other Quolm.Quolm.installer.yaml "s/DisplayName: \"Quolm (64-bit)\"/DisplayName: \"Quolm (32-bit)\"/"
+    SAYS "AppsAndFeaturesEntries names \\['Quolm \\(32-bit\\)'\\], not quolm-${v}-win64.msi's ProductName")
 quolm_manifest_fault(zip_hash quolm.json "0,/\"hash\"/s/\\(\"hash\": \"\\).\\{4\\}/\\10000/"
     SAYS "the hash of quolm-[^ ]*-win32.zip is not the release's")
 # winget's: each field's presence, form, values and length, as its schema
