@@ -192,6 +192,11 @@ quolm_fault(bench_readme another_size_target
     EDIT README "(\n\\| bytes, stripped \\|[^\n]*\\| )≤ [0-9,]+" "\\1≤ 12,288"
     SAYS "Linux on x86_64: its size target is 12288, default's row's")
 
+# A row whose text is no longer in its file, other than the table's first.
+quolm_fault(mutant_rows stale_row
+    MAKE TABLES=writers.tsv sed -n -e "3s/=-\\*PATH/=-*Path/" -e "w @OUT@" ${top}/tests/mutants/writers.tsv
+    SAYS "writers.tsv:3: packaging/msi: its text is there 0 times, not once.*1 rows no longer apply")
+
 quolm_fault(manual_page_lint empty_xr
     EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Xr"
     SAYS "skipping empty macro: Xr")
