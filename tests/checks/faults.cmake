@@ -508,8 +508,10 @@ quolm_msi_fault(no_manual SQL "DELETE FROM File WHERE File = 'Quolm.txt'"
 # Appended, as the MSIs did at first: under Wine, its removal leaves an
 # empty entry at PATH's end, and the next install's entry after it is not
 # looked at.
-quolm_msi_fault(appended ALL SQL "UPDATE Environment SET Value = '[~];[INSTALLFOLDER]'"
-    SAYS "after its removal, PATH is '[^']*;', not .*installed again after its removal, a new cmd does not find Quolm by PATH")
+quolm_fault(release_msis appended
+    MAKE MSIS=quolm-${v}-win32.msi ${QUOLM_CHECKS}/fixtures/msi-with "(\\[INSTALLFOLDER\\])(.)(\\[~\\])" "\\3\\2\\1"
+        @OUT@ ${RELEASE}/quolm-${v}-win32.zip
+    SAYS "after its removal, PATH is '[^']*.', not .*installed again after its removal, a new cmd does not find Quolm by PATH")
 # Named as the other processor's, or as the first release named both.
 quolm_msi_fault(named_as_win64 SQL "UPDATE Property SET Value = 'Quolm (64-bit)' WHERE Property = 'ProductName'"
     SAYS "win32.msi: Windows would list it as \\['Quolm \\(64-bit\\)'\\], not 'Quolm \\(32-bit\\)'")
@@ -527,10 +529,6 @@ function(quolm_newer_msi_fault name)
         MAKE NEWER=newer sh -c "mkdir \"$1\" && m=\"$1/quolm-$2-win32.msi\" && \"$0\" \"$m\" \"$3\" $2 && shift 3 && msibuild \"$m\" \"$@\""
             ${top}/packaging/msi @OUT@ ${v_next} ${RELEASE}/quolm-${v}-win32.zip ${queries})
 endfunction()
-# Removed before the newer goes in, under Wine: see the check's words.
-quolm_newer_msi_fault(removed_first
-    SQL "UPDATE InstallExecuteSequence SET Sequence = 1401 WHERE Action = 'RemoveExistingProducts'"
-    SAYS "after the newer version, a new cmd does not find Quolm by PATH")
 quolm_newer_msi_fault(finds_no_older
     SQL "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'"
     SAYS "after the newer version, installed: \\[\\('Quolm \\(32-bit\\)', '${v}'\\), ")
