@@ -130,6 +130,7 @@ quolm_reader_refusal(package_facts FACTS continued_with_trailing_space " then ex
 quolm_reader_refusal(package_facts FACTS semicolon "Summary: " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
 quolm_reader_refusal(package_facts FACTS backslash "Summary: " "\\2\\\\" "a '.', which changes where a list")
 quolm_reader_refusal(package_facts FACTS carriage_return " then exits " "sed:&\\r" "a carriage return")
+quolm_reader_refusal(package_facts FACTS not_a_field "License: " "License=MIT" "not a field: License=MIT")
 quolm_reader_refusal(package_facts FACTS control_character "Summary: " "\\2${bell}x" "a control character")
 quolm_reader_refusal(package_facts CHANGELOG changelog_trailing_space "  \\* First release" "\\2 " "it ends in white space")
 quolm_reader_refusal(package_facts CHANGELOG changelog_not_an_entry "quolm \\(" "stray\n\\2"
