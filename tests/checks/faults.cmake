@@ -101,6 +101,67 @@ quolm_fault(package_facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
 
+# ---- The readers (project/info.cmake) refuse what they cannot read whole,
+# naming the file and the line: each a fault in a row other than the first.
+# quolm_reader_refusal(CHECK VAR NAME LINE REPLACEMENT SAYS): the file that
+# VAR names with each line that starts with LINE (a regular expression)
+# replaced by REPLACEMENT (\\2 is the line; or, after sed:, sed's, & the
+# line); the check must fail saying SAYS after the file's name and the
+# number of the first such line.
+function(quolm_reader_refusal check variable name line replacement says)
+    set(files TABLE=project/targets FACTS=project/facts CHANGELOG=project/changelog)
+    list(FILTER files INCLUDE REGEX "^${variable}=")
+    string(REGEX REPLACE "^[A-Z]+=" "" file "${files}")
+    file(READ ${top}/${file} text)
+    string(REGEX MATCH "(^|\n)${line}" found "${text}")
+    if(NOT found)
+        message(FATAL_ERROR "quolm_reader_refusal ${name}: no line ${line} in ${file}")
+    endif()
+    string(FIND "${text}" "${found}" at)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(REGEX REPLACE "[^\n]" "" ends "${before}${found}")
+    string(LENGTH "${ends}" number)
+    math(EXPR number "${number} + 1")
+    get_filename_component(base ${file} NAME)
+    if(replacement MATCHES "^sed:(.*)")
+        # By sed (& is the line), for what no argument of CMake's carries:
+        # a carriage return, a ';' (\\x3b).
+        quolm_fault(${check} ${name}
+            MAKE ${variable}=${base} sed -n -e "s/^${line}.*$/${CMAKE_MATCH_1}/" -e "w @OUT@" @IN@
+            SAYS "${base}:${number}: ${says}")
+        return()
+    endif()
+    # The line's end kept, which a value ending in a space would lose.
+    quolm_fault(${check} ${name}
+        EDIT ${variable} "(^|\n)(${line}[^\n]*)\n" "\\1${replacement}\n"
+        SAYS "${base}:${number}: ${says}")
+endfunction()
+string(ASCII 7 bell)
+quolm_reader_refusal(targets_table TABLE extra_column "linux-s390x " "\\2  x"
+    "13 columns where the header \\(line 28\\) has 12")
+quolm_reader_refusal(targets_table TABLE fewer_columns "linux-s390x " "linux-s390x  Linux  s390x"
+    "3 columns where the header \\(line 28\\) has 12")
+quolm_reader_refusal(targets_table TABLE trailing_space "linux-s390x " "\\2 " "it ends in white space")
+quolm_reader_refusal(targets_table TABLE leading_space "linux-s390x " " \\2" "it starts with a space")
+quolm_reader_refusal(targets_table TABLE semicolon "linux-s390x " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
+quolm_reader_refusal(targets_table TABLE bracket "linux-s390x " "\\2 [x" "a '\\[', which changes where a list")
+quolm_reader_refusal(targets_table TABLE tab "linux-s390x " "\\2\tx" "a tab, which project/info's answers put")
+quolm_reader_refusal(package_facts FACTS trailing_space "Summary: " "\\2 " "it ends in white space")
+quolm_reader_refusal(package_facts FACTS continued_with_trailing_space " then exits " "\\2 " "it ends in white space")
+quolm_reader_refusal(package_facts FACTS semicolon "Summary: " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
+quolm_reader_refusal(package_facts FACTS backslash "Summary: " "\\2\\\\" "a '.', which changes where a list")
+quolm_reader_refusal(package_facts FACTS carriage_return " then exits " "sed:&\\r" "a carriage return")
+quolm_reader_refusal(package_facts FACTS not_a_field "License: " "License=MIT" "not a field: License=MIT")
+quolm_reader_refusal(package_facts FACTS control_character "Summary: " "\\2${bell}x" "a control character")
+# A '[' in the newest entry, which CMake's lists would take the next entry
+# into: the newest's trailer must be read as its own.
+quolm_fault(package_facts changelog_bracket
+    EDIT CHANGELOG "^(quolm \\()" "quolm (1.0.0) unstable, urgency=medium\n\n  * A [bracket.\n\n -- Someone <someone@example.org>  Mon, 21 Dec 2026 00:00:00 +0000\n\n\\1"
+    SAYS "its newest entry is Someone")
+quolm_reader_refusal(package_facts CHANGELOG changelog_trailing_space "  \\* First release" "\\2 " "it ends in white space")
+quolm_reader_refusal(package_facts CHANGELOG changelog_not_an_entry "quolm \\(" "stray\n\\2"
+    "not in an entry as Debian writes one")
+
 # Each other line that a recipe must hold as the facts give it: VAR, the
 # line's start, and what the check says.
 foreach(row IN ITEMS
@@ -145,6 +206,11 @@ quolm_fault(readme_claims readme_claims_an_unread_pause
 quolm_fault(bench_readme another_size_target
     EDIT README "(\n\\| bytes, stripped \\|[^\n]*\\| )≤ [0-9,]+" "\\1≤ 12,288"
     SAYS "Linux on x86_64: its size target is 12288, default's row's")
+
+# A row whose text is no longer in its file, other than the table's first.
+quolm_fault(mutant_rows stale_row
+    MAKE TABLES=writers.tsv sed -n -e "3s/=-\\*PATH/=-*Path/" -e "w @OUT@" ${top}/tests/mutants/writers.tsv
+    SAYS "writers.tsv:3: packaging/msi: its text is there 0 times, not once.*1 rows no longer apply")
 
 quolm_fault(manual_page_lint empty_xr
     EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Xr"
@@ -432,6 +498,10 @@ quolm_image_fault(nameless "\"io\\.containerd\\.image\\.name\": " "\"x-no-name\"
     SAYS "it is named None on loading")
 quolm_image_fault(as_root "User=NOBODY" "User=\"\""
     SAYS "linux/amd64: it runs as '', not 65534:65534")
+# With no PATH, a runtime's own (umoci's, podman's) has no folder that
+# holds Quolm: found by name neither in any root nor by runc exec.
+quolm_image_fault(no_path "Env=SEARCHED" "Env=[]"
+    SAYS "linux/amd64: its PATH does not find Quolm.*`runc exec [^`]* Quolm 100` exits [1-9].*linux/s390x: its PATH does not find Quolm")
 quolm_image_fault(no_labels "Labels=labels" "Labels={}"
     SAYS "linux/amd64: its labels are \\[\\]")
 quolm_image_fault(vendor_for_licenses "\"org\\.opencontainers\\.image\\.licenses\": fact\\[\"License\"\\]" "\"org.opencontainers.image.vendor\": fact[\"Vendor\"]"
@@ -508,6 +578,16 @@ quolm_msi_fault(path_replaced SQL "UPDATE Environment SET Value = '[INSTALLFOLDE
     SAYS "win32.msi: PATH has lost")
 quolm_msi_fault(no_manual SQL "DELETE FROM File WHERE File = 'Quolm.txt'"
     SAYS "no Quolm.txt in C:.Program Files .x86..Quolm")
+# Appended, as the MSIs did at first: under Wine, its removal leaves an
+# empty entry at PATH's end, and the next install's entry after it is not
+# looked at.
+quolm_fault(release_msis appended
+    MAKE MSIS=quolm-${v}-win32.msi ${QUOLM_CHECKS}/fixtures/msi-with "(\\[INSTALLFOLDER\\])(.)(\\[~\\])" "\\3\\2\\1"
+        @OUT@ ${RELEASE}/quolm-${v}-win32.zip
+    SAYS "after its removal, PATH is '[^']*.', not .*installed again after its removal, a new cmd does not find Quolm by PATH")
+# Named as the other processor's, or as the first release named both.
+quolm_msi_fault(named_as_win64 SQL "UPDATE Property SET Value = 'Quolm (64-bit)' WHERE Property = 'ProductName'"
+    SAYS "win32.msi: Windows would list it as \\['Quolm \\(64-bit\\)'\\], not 'Quolm \\(32-bit\\)'")
 # Kept on removal, the files and PATH's entry alike, each rule saying so.
 quolm_msi_fault(permanent ALL SQL "UPDATE Component SET Attributes = 16"
     SAYS "C:.Program Files .x86..Quolm is left behind.*after its removal, PATH is not what it was")
@@ -522,13 +602,12 @@ function(quolm_newer_msi_fault name)
         MAKE NEWER=newer sh -c "mkdir \"$1\" && m=\"$1/quolm-$2-win32.msi\" && \"$0\" \"$m\" \"$3\" $2 && shift 3 && msibuild \"$m\" \"$@\""
             ${top}/packaging/msi @OUT@ ${v_next} ${RELEASE}/quolm-${v}-win32.zip ${queries})
 endfunction()
-# Removed before the newer goes in, under Wine: see the check's words.
-quolm_newer_msi_fault(removed_first
-    SQL "UPDATE InstallExecuteSequence SET Sequence = 1401 WHERE Action = 'RemoveExistingProducts'"
-    SAYS "after the newer version, a new cmd does not find Quolm by PATH")
 quolm_newer_msi_fault(finds_no_older
     SQL "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'"
-    SAYS "after the newer version, installed: \\['")
+    SAYS "after the newer version, installed: \\[\\('Quolm \\(32-bit\\)', '${v}'\\), ")
+quolm_newer_msi_fault(newer_named_as_before
+    SQL "UPDATE Property SET Value = 'Quolm' WHERE Property = 'ProductName'"
+    SAYS "after the newer version, installed: \\[\\('Quolm', ")
 # A release whose win32 zip holds another program than its MSI.  (A Quolm
 # that does not pause, in both, is caught by the program's own tests, not
 # here: see the check's not_found.)
@@ -541,7 +620,7 @@ quolm_fault(release_msis first_release_kept
     SET STOP=1
     MAKE MSIS=msis sh -c "mkdir \"$0\" && for m\ndo cp \"$m\" \"$0\"/ && msibuild \"$0/\${m##*/}\" -q \"DELETE FROM Upgrade WHERE ActionProperty = 'SHAREDQUOLMFOUND'\" || exit\ndone"
         @OUT@ ${RELEASE}/quolm-${v}-win32.msi ${RELEASE}/quolm-${v}-win64.msi
-    SAYS "together: after win64 ${v} over it, win64 installed: \\['")
+    SAYS "together: after win64 ${v} over it, win64 installed: \\[\\('")
 
 # quolm_manifest_fault(NAME FILE SED SAYS words): the release's manifests,
 # with FILE changed by the sed expression.
@@ -554,6 +633,9 @@ quolm_manifest_fault(msi_hash Quolm.Quolm.installer.yaml "0,/^  InstallerSha256:
     SAYS "the hash of quolm-[^ ]*-win32.msi is not the release's")
 quolm_manifest_fault(no_license Quolm.Quolm.locale.en-US.yaml "/^License: /d"
     SAYS "no License")
+# The second installer's entry as Windows lists the first.
+quolm_manifest_fault(listed_as_the_other Quolm.Quolm.installer.yaml "s/DisplayName: \"Quolm (64-bit)\"/DisplayName: \"Quolm (32-bit)\"/"
+    SAYS "AppsAndFeaturesEntries names \\['Quolm \\(32-bit\\)'\\], not quolm-${v}-win64.msi's ProductName")
 quolm_manifest_fault(zip_hash quolm.json "0,/\"hash\"/s/\\(\"hash\": \"\\).\\{4\\}/\\10000/"
     SAYS "the hash of quolm-[^ ]*-win32.zip is not the release's")
 # winget's: each field's presence, form, values and length, as its schema
