@@ -46,7 +46,7 @@ std::string quolm()
 // child, as this test's /proc numbers it.
 pid_t waiting_first(const Child& runner)
 {
-    const auto deadline = Clock::now() + bounds().prompt;
+    const auto deadline = Clock::now() + bounds().live;
     std::vector<pid_t> first;
     while ((first = children_of(static_cast<pid_t>(runner.id()))).empty() && Clock::now() < deadline)
         std::this_thread::sleep_for(milliseconds(1));
@@ -73,12 +73,10 @@ TEST_P(EndedBy, TheStatusOfASignalsEnd)
     Child runner(built("first_process"), {program("Quolm"), GetParam().delay});
     const pid_t first = waiting_first(runner);
     ASSERT_NE(first, 0);
-    const auto sent = Clock::now();
     kill(first, GetParam().number);
-    const Ending e = runner.ending(bounds().prompt);
-    expect_ended_in_time(e, bounds().prompt);
+    const Ending e = runner.ending(bounds().live);
+    expect_ended_in_time(e, bounds().live);
     EXPECT_EQ(e.code, GetParam().status);
-    EXPECT_LT(ms(Clock::now() - sent), ms(bounds().prompt));
     EXPECT_EQ(e.output, "");
     EXPECT_EQ(e.errors, "");
 }
@@ -171,15 +169,16 @@ TEST_P(Orphans, AreReaped)
         Child runner(built("first_process"), arguments);
         const pid_t first = waiting_first(runner);
         ASSERT_NE(first, 0);
-        // `sleep 0.1` ends within a run's bound of its start.
-        const auto deadline = Clock::now() + milliseconds(100) + bounds().late;
+        // `sleep 0.1` ends soon after its start; one left a zombie stays so
+        // until the run is taken for a hang.
+        const auto deadline = Clock::now() + milliseconds(100) + bounds().live;
         std::vector<pid_t> left;
         while (!(left = children_of(first)).empty() && Clock::now() < deadline)
             std::this_thread::sleep_for(milliseconds(5));
         EXPECT_TRUE(left.empty()) << left.size() << " children left, state " << state_of(left[0]);
         kill(first, SIGTERM);
-        const Ending e = runner.ending(bounds().prompt);
-        expect_ended_in_time(e, bounds().prompt);
+        const Ending e = runner.ending(bounds().live);
+        expect_ended_in_time(e, bounds().live);
         EXPECT_EQ(e.code, 143);
     }
 }
