@@ -81,14 +81,15 @@ inline std::string exe_of(pid_t pid)
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
-// Waits, within the limit of a run (or `limit`), until
-// the process sleeps in the kernel: it has reached its wait.  Where `exe` is
-// named, as that program, not as a fork still before its execve.
+// Waits, within the limit of a run (or `limit`), until the process sleeps
+// in the kernel: it has reached its wait.  Where `exe` is named, as that
+// program, not as a fork still before its execve.
 inline void await_wait(pid_t pid, const std::string& exe = "", milliseconds limit = bounds().live)
 {
     const auto deadline = Clock::now() + limit;
-    while ((!exe.empty() && exe_of(pid) != exe) || state_of(pid) != 'S') {
+    for (char s = state_of(pid); (!exe.empty() && exe_of(pid) != exe) || s != 'S'; s = state_of(pid)) {
         ASSERT_LT(Clock::now(), deadline) << "it never waited";
+        ASSERT_TRUE(s != 0 && s != 'Z') << "it ended before its wait was seen";
         std::this_thread::sleep_for(milliseconds(1));
     }
 }

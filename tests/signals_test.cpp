@@ -23,8 +23,11 @@ TEST(Signals, IgnoredOnesNeitherEndNorStretchThePause)
 {
     for (int number : {SIGCHLD, SIGWINCH, SIGURG, SIGCONT}) {
         SCOPED_TRACE(strsignal(number));
-        const milliseconds delay(500);
-        Child child(program("Quolm"), {"500"});
+        // Two seconds, so that the wait is seen before it ends however the
+        // machine is loaded: a loaded virtual machine's host can hold the
+        // test for most of a second.
+        const milliseconds delay(2000);
+        Child child(program("Quolm"), {"2000"});
 #ifdef __linux__
         // From its wait on, so that each signal meets the wait itself.
         await_wait(static_cast<pid_t>(child.id()), "");

@@ -229,13 +229,15 @@ const std::vector<Row>& rows()
         {{"-1"}, Then::end, -1, {"pause()"}},
         // The kernel restarts a wait that a stop cut short: pause as itself,
         // nanosleep through restart_syscall, for what was left.  Long enough
-        // for the stop to meet the wait on a loaded machine.
+        // for the stop to meet the wait however the machine is loaded (a
+        // loaded virtual machine's host can hold the test for most of a
+        // second), as the next row's signals.
         {{"-1"}, Then::stop_continue_end, -1, {"pause()", "pause()"}},
         {{"3000"}, Then::stop_continue, 0,
          {slack, wait_for("3", "0"), "restart_syscall(<... resuming interrupted nanosleep ...>)",
           "exit_group(0)"}},
         // Signals ignored by default, all through the wait: still one wait.
-        {{"1000"}, Then::ignored, 0, {slack, wait_for("1", "0"), "exit_group(0)"}},
+        {{"3000"}, Then::ignored, 0, {slack, wait_for("3", "0"), "exit_group(0)"}},
     };
     return r;
 }
