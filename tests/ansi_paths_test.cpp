@@ -60,8 +60,8 @@ class AnsiWay : public testing::TestWithParam<std::tuple<Way, ReadingCase>> {};
 TEST_P(AnsiWay, HandsSleepTheExactDelay)
 {
     const auto& [way, row] = GetParam();
-    const Ending e = run(program(way.probe), {row.argument}, bounds().prompt);
-    expect_ended_in_time(e, bounds().prompt);
+    const Ending e = run(program(way.probe), {row.argument}, bounds().live);
+    expect_ended_in_time(e, bounds().live);
     EXPECT_EQ(e.code, 0);
     EXPECT_EQ(e.output, std::to_string(row.delay));
     EXPECT_EQ(e.errors, "");
@@ -79,7 +79,7 @@ TEST_P(AnsiWayOfQuolm, AnythingButOneArgumentEndsAtOnceWithStatus1)
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{}, {"-1", "-1"}, {"1000", "1000", "1000"}}) {
         SCOPED_TRACE(std::to_string(arguments.size()) + " arguments");
-        expect_prompt(run(program(GetParam().quolm), arguments, bounds().prompt), 1);
+        expect_prompt(run(program(GetParam().quolm), arguments, bounds().live), 1);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_P(AnsiWayOfQuolm, WildcardsReachQuolmAsTheyStand)
     o.directory = folder.u8string();
     for (const std::string wildcard : {"*", "?", "?*"}) {
         SCOPED_TRACE("argument " + wildcard);
-        expect_prompt(run(program(GetParam().quolm), {wildcard}, bounds().prompt, o), 0);
+        expect_prompt(run(program(GetParam().quolm), {wildcard}, bounds().live, o), 0);
     }
     fs::remove_all(folder);
 }

@@ -14,8 +14,10 @@ namespace {
 
 TEST(ArgumentCount, AnythingButOneEndsAtOnceWithStatus1)
 {
-    // -1 as an argument would never end if it were read, and 1000 would
-    // outlast the bound: ending in time shows that nothing was waited for.
+    // -1 as an argument would never end if it were read: ending at all
+    // shows that nothing was waited for without end, and reading_test's
+    // probe and system_calls_test's record that nothing was read or waited
+    // for at all.
     const std::vector<std::vector<std::string>> counts = {
         {},
         {"100", "200"},
@@ -26,7 +28,7 @@ TEST(ArgumentCount, AnythingButOneEndsAtOnceWithStatus1)
     };
     for (const auto& arguments : counts) {
         SCOPED_TRACE(std::to_string(arguments.size()) + " arguments");
-        expect_prompt(run(program("Quolm"), arguments, bounds().prompt), 1);
+        expect_prompt(run(program("Quolm"), arguments, bounds().live), 1);
     }
 }
 

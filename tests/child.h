@@ -14,16 +14,18 @@ namespace quolm_test {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How long a run may take where the tests run: on the platform itself, under
-// Wine, or under qemu's user-mode emulator, whose start-up alone can take
-// longer than a native run.  Each figure holds on a busy two-core machine.
+// What the clock may say of a run where the tests run: on the platform
+// itself, under Wine, or under qemu's user-mode emulator.  It judges only
+// two things: that a pause never ends early, and that a run ends at all.
+// Everything exact (what Sleep was handed, the calls made, how many waits,
+// the status) comes from a record of the run, not from how long it took: a
+// loaded machine, a virtual one above all, stretches a run by seconds.
 struct Bounds {
     const char* where;
-    milliseconds prompt;  // a whole run that makes no pause, start to end
-    milliseconds late;    // how long past its delay a pause may end, start and end included
-    milliseconds early;   // how long before its delay a pause may end: Windows' timer tick
-    milliseconds cpu;     // the processor time that a whole run may spend, pause or not,
-                          // beyond what its length adds (expect_idle)
+    milliseconds live;   // how long past its delay a run may go before it is taken
+                         // for a hang: tens of seconds, which no loaded machine
+                         // reaches but a run that never ends does
+    milliseconds early;  // how long before its delay a pause may end: Windows' timer tick
 };
 const Bounds& bounds();
 
@@ -63,7 +65,6 @@ struct Ending {
     std::string output;   // all that it wrote to standard output
     std::string errors;   // all that it wrote to standard error
     Clock::duration elapsed{};  // from just before it started to its end
-    Clock::duration cpu{};      // the processor time that it spent, user and system
 };
 
 class Child {

@@ -13,7 +13,6 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,21 +34,10 @@ bool emulated()
 
 const Bounds& bounds()
 {
-    // qemu translates every program that the tests start, and its own
-    // start-up takes tens of milliseconds before that: some 15 ms of
-    // processor time for a run.
-    static const Bounds qemu{"under qemu", milliseconds(2000), milliseconds(2000), milliseconds(0),
-                             milliseconds(250)};
-#ifdef QUOLM_SANITIZED
-    // The sanitizers' own start-up spends some 25 ms of processor time.
-    static const Bounds native{"on Linux, sanitized", milliseconds(400), milliseconds(250), milliseconds(0),
-                               milliseconds(250)};
-#else
-    // Linux never ends a timed wait early.  A run spends under a millisecond
-    // of processor time; a busy virtual machine has charged it up to 80 ms.
-    static const Bounds native{"on Linux", milliseconds(400), milliseconds(250), milliseconds(0),
-                               milliseconds(150)};
-#endif
+    // qemu translates every program that the tests start, and is slower
+    // still on a loaded machine.  Linux never ends a timed wait early.
+    static const Bounds qemu{"under qemu", milliseconds(60000), milliseconds(0)};
+    static const Bounds native{"on Linux", milliseconds(20000), milliseconds(0)};
     return emulated() ? qemu : native;
 }
 
@@ -65,7 +53,6 @@ struct Child::Impl {
     bool reaped = false;
     bool own_group = false;  // a group of its own, which is ended with it
     int status = 0;
-    rusage usage{};
     Clock::time_point start;
     Clock::time_point end;
     std::string output;
@@ -101,7 +88,7 @@ struct Child::Impl {
         if (own_group)
             kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
-        wait4(pid, &status, 0, &usage);
+        waitpid(pid, &status, 0);
         end = Clock::now();
         reaped = true;
     }
@@ -110,7 +97,7 @@ struct Child::Impl {
     {
         if (reaped)
             return true;
-        const pid_t r = wait4(pid, &status, WNOHANG, &usage);
+        const pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == pid) {
             end = Clock::now();
             reaped = true;
@@ -294,9 +281,6 @@ void Child::collect(Ending& e) const
     e.output = impl_->output;
     e.errors = impl_->errors;
     e.elapsed = impl_->end - impl_->start;
-    const auto& u = impl_->usage;
-    e.cpu = std::chrono::seconds(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-            std::chrono::microseconds(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
 }
 
 }  // namespace quolm_test

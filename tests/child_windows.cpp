@@ -32,12 +32,10 @@ const Bounds& bounds()
     // Windows' Sleep wakes on the timer tick, 15.6 ms unless a program has
     // asked for a finer one, and "may sleep for less than the specified
     // length of time" by up to a tick (the Sleep reference).  Wine's Sleep is
-    // exact, but a program it starts can take most of a second to come up,
-    // over two with every core busy three times over, and 60 to 160 ms of
-    // processor time.
-    static const Bounds b = under_wine()
-        ? Bounds{"under Wine", milliseconds(5000), milliseconds(5000), milliseconds(0), milliseconds(500)}
-        : Bounds{"on Windows", milliseconds(400), milliseconds(250), milliseconds(16), milliseconds(50)};
+    // exact, but a program that it starts can take seconds to come up on a
+    // loaded machine.
+    static const Bounds b = under_wine() ? Bounds{"under Wine", milliseconds(60000), milliseconds(0)}
+                                         : Bounds{"on Windows", milliseconds(20000), milliseconds(16)};
     return b;
 }
 
@@ -246,13 +244,6 @@ void Child::collect(Ending& e) const
     e.output = impl_->output;
     e.errors = impl_->errors;
     e.elapsed = impl_->end - impl_->start;
-    FILETIME created{}, exited{}, kernel{}, user{};
-    if (GetProcessTimes(impl_->process.hProcess, &created, &exited, &kernel, &user)) {
-        auto ticks = [](const FILETIME& t) {  // 100 ns each
-            return (static_cast<long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-        };
-        e.cpu = std::chrono::microseconds((ticks(kernel) + ticks(user)) / 10);
-    }
 }
 
 }  // namespace quolm_test

@@ -37,8 +37,8 @@ TEST(CodePage, LookAlikesAreReadAsOnLinux)
             continue;
         ++rows;
         SCOPED_TRACE("row " + std::to_string(rows) + ", expected " + std::to_string(row.delay));
-        const Ending e = run(program("reading_probe"), {row.argument}, bounds().prompt);
-        expect_ended_in_time(e, bounds().prompt);
+        const Ending e = run(program("reading_probe"), {row.argument}, bounds().live);
+        expect_ended_in_time(e, bounds().live);
         EXPECT_EQ(e.code, 0);
         EXPECT_EQ(e.output, std::to_string(row.delay));
     }

@@ -70,8 +70,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     add_executable(quolm_as_first ${PROJECT_SOURCE_DIR}/Quolm/Quolm.cpp first_process_stand_in.c)
     target_link_libraries(quolm_as_first PRIVATE quolm_sleep quolm_runtime quolm_test_options)
     # Runs the real program with its waits answered by a seccomp filter.
-    # Plain and static, as the program that it becomes: the processor time
-    # of a run is all Quolm's but for the filter.
+    # Plain and static, as the program that it becomes: it makes no wait of
+    # its own for strace to count among Quolm's.
     add_executable(seccomp_answers seccomp_answers.c)
     target_link_libraries(seccomp_answers PRIVATE quolm_warnings)
     target_link_options(seccomp_answers PRIVATE -static)
@@ -121,12 +121,14 @@ endif()
 # program NAME.cpp, each of whose tests, and each row of a parameterised
 # one, becomes a test of its own, listed by the program itself when ctest
 # starts: one that skips is reported as skipped, and the rest as they went.
-# Each has a limit that holds every run it makes, so that a Quolm that
-# never returned fails each test there, not at ctest's.  Where the system
+# Each run has a limit of its own, tens of seconds (child.h), so that a
+# Quolm that never returned fails its test there; ctest's is for a test
+# whose every run hangs, and holds a whole test on two cores at three times
+# their load.  Where the system
 # needs an environment of its own (QUOLM_TEST_ENVIRONMENT) the tests get
 # it, listing included.  NEEDS names the programs that it starts besides
 # Quolm and the reading probe.
-set(QUOLM_TEST_LIMIT 30)
+set(QUOLM_TEST_LIMIT 120)
 function(quolm_test name)
     cmake_parse_arguments(PARSE_ARGV 1 test "" "" "NEEDS;DEFINES")
     add_executable(${name} ${name}.cpp child.h expect.h)

@@ -82,7 +82,7 @@ TEST(HeldPause, KeepsOnlyItsOwnPages)
             }
         }
         quolm.signal(SIGTERM);
-        const Ending e = quolm.ending(bounds().prompt);
+        const Ending e = quolm.ending(bounds().live);
         EXPECT_TRUE(e.in_time);
         EXPECT_FALSE(e.exited);
         EXPECT_EQ(e.code, SIGTERM);

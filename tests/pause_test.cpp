@@ -1,6 +1,6 @@
-// The real program's pause: neither early nor far late, silent, and without
-// end for the all-ones value; no pause at all where the argument has no
-// number.
+// The real program's pause: never early, silent, and without end for the
+// all-ones value; ended, with status 0, where the argument has no number.
+// The delay that each asks of the kernel, exactly, is system_calls_test's.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(Pause, NoDelayEndsAtOnceWithStatus0)
 {
     for (const std::string argument : {"0", "-0", "", "x", "--help", "4294967296"}) {
         SCOPED_TRACE("argument \"" + argument + "\"");
-        expect_prompt(run(program("Quolm"), {argument}, bounds().prompt), 0);
+        expect_prompt(run(program("Quolm"), {argument}, bounds().live), 0);
     }
 }
 
@@ -38,7 +38,7 @@ TEST(Pause, AllOnesWaitsUntilEndedFromOutside)
         Child child(program("Quolm"), {argument});
         EXPECT_FALSE(child.ended_within(milliseconds(1000)));
         child.signal(SIGTERM);
-        const Ending e = child.ending(bounds().prompt);
+        const Ending e = child.ending(bounds().live);
         EXPECT_TRUE(e.in_time) << "SIGTERM did not end it";
 #ifndef _WIN32
         EXPECT_FALSE(e.exited);
@@ -67,7 +67,7 @@ TEST_P(ClosedStreams, ChangeNothing)
     Options closed;
     closed.closed_streams = true;
     if (row.delay == milliseconds(0)) {
-        expect_prompt(run(program("Quolm"), row.arguments, bounds().prompt, closed), row.status);
+        expect_prompt(run(program("Quolm"), row.arguments, bounds().live, closed), row.status);
     } else {
         expect_pause(run(program("Quolm"), row.arguments, pause_limit(row.delay), closed), row.delay);
     }

@@ -68,7 +68,7 @@ inline std::vector<pid_t> children_of(pid_t pid)
 // status 125, or empty where one can.
 inline std::string no_pid_namespace()
 {
-    const Ending e = run(built("first_process"), {"/bin/true"}, bounds().prompt);
+    const Ending e = run(built("first_process"), {"/bin/true"}, bounds().live);
     return e.exited && e.code == 125 ? e.errors : std::string();
 }
 
@@ -81,14 +81,27 @@ inline std::string exe_of(pid_t pid)
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
-// Waits, within the limit of a run that makes no pause (or `limit`), until
-// the process sleeps in the kernel: it has reached its wait.  Where `exe` is
-// named, as that program, not as a fork still before its execve.
-inline void await_wait(pid_t pid, const std::string& exe = "", milliseconds limit = bounds().prompt)
+// Waits, within the limit of a run (or `limit`), until the process sleeps
+// in the kernel: it has reached its wait.  Where `exe` is named, as that
+// program, not as a fork still before its execve.
+inline void await_wait(pid_t pid, const std::string& exe = "", milliseconds limit = bounds().live)
 {
     const auto deadline = Clock::now() + limit;
-    while ((!exe.empty() && exe_of(pid) != exe) || state_of(pid) != 'S') {
+    for (char s = state_of(pid); (!exe.empty() && exe_of(pid) != exe) || s != 'S'; s = state_of(pid)) {
         ASSERT_LT(Clock::now(), deadline) << "it never waited";
+        ASSERT_TRUE(s != 0 && s != 'Z') << "it ended before its wait was seen";
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+}
+
+// Waits until the process is stopped (T), or stopped under its tracer (t),
+// within the limit of a run.
+inline void await_stop(pid_t pid)
+{
+    const auto deadline = Clock::now() + bounds().live;
+    for (char s = state_of(pid); s != 'T' && s != 't'; s = state_of(pid)) {
+        ASSERT_LT(Clock::now(), deadline) << "it never stopped";
+        ASSERT_NE(s, 0) << "it had ended";
         std::this_thread::sleep_for(milliseconds(1));
     }
 }

@@ -36,8 +36,8 @@ class Reading : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(Reading, HandsSleepTheExactDelay)
 {
-    const Ending e = run(program("reading_probe"), {GetParam().argument}, bounds().prompt);
-    expect_ended_in_time(e, bounds().prompt);
+    const Ending e = run(program("reading_probe"), {GetParam().argument}, bounds().live);
+    expect_ended_in_time(e, bounds().live);
     EXPECT_EQ(e.code, 0);
     EXPECT_EQ(e.output, std::to_string(GetParam().delay));
     EXPECT_EQ(e.errors, "");
@@ -50,8 +50,8 @@ TEST(ReadingCount, TakesNothingButTheOneArgument)
 {
     for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"5", "6"}, {"5", "6", "7"}}) {
         SCOPED_TRACE(std::to_string(arguments.size()) + " arguments");
-        const Ending e = run(program("reading_probe"), arguments, bounds().prompt);
-        expect_ended_in_time(e, bounds().prompt);
+        const Ending e = run(program("reading_probe"), arguments, bounds().live);
+        expect_ended_in_time(e, bounds().live);
         EXPECT_EQ(e.code, 1);
         EXPECT_EQ(e.output, "") << "Sleep was called";
     }

@@ -9,24 +9,31 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mapfile -t needs < <(packaging/release --needs --host-and-windows)
-# Every command on PATH, the first of each name.
+# Every command on PATH, the first of each name, linked by one ln: a
+# process for each of a few thousand commands takes minutes on a loaded
+# virtual machine.
 mkdir "$work/bin"
+declare -A path_of
+commands=()
 IFS=: read -ra folders <<<"$PATH"
 for folder in "${folders[@]}"; do
     for found in "$folder"/*; do
-        [[ -x $found && ! -d $found && ! -e $work/bin/${found##*/} ]] && ln -s "$found" "$work/bin/${found##*/}"
+        name=${found##*/}
+        [[ -z ${path_of[$name]+set} && -x $found && ! -d $found ]] || continue
+        path_of[$name]=$found
+        commands+=("$found")
     done
 done
+ln -s -t "$work/bin" -- "${commands[@]}"
 failed=0
 for need in "${needs[@]}"; do
     read -r package what <<<"$need"
     [[ $what == git && ! -e .git ]] && continue
     # All of them but this one.
-    hidden=$(readlink "$work/bin/$what" || true)
     rm -f "$work/bin/$what"
     status=0
     said=$(PATH=$work/bin packaging/release --host-and-windows "$work/release" 2>&1) || status=$?
-    [[ -z $hidden ]] || ln -s "$hidden" "$work/bin/$what"
+    [[ -z ${path_of[$what]+set} ]] || ln -s "${path_of[$what]}" "$work/bin/$what"
     if ((status == 0)) || ! grep -q "apt-get install.* $package\( \|$\)" <<<"$said"; then
         echo "without $what, packaging/release does not name $package (status $status):"
         echo "$said" | tail -n 5

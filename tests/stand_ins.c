@@ -2,7 +2,9 @@
  * for the kernel as a sandbox can (a seccomp filter that returns an errno):
  * with the errno that QUOLM_WAIT_ANSWER names, after QUOLM_WAIT_AFTER_MS
  * milliseconds, none unless set.  Linked into the program's own sources,
- * they take the place of the C library's. */
+ * they take the place of the C library's.  They keep the record of the
+ * attempts: a second wait, which a Quolm that tried again (and so spun)
+ * would make, ends the run there with status 4. */
 
 #define _GNU_SOURCE  /* clock_nanosleep, beside strict C11 */
 
@@ -14,6 +16,9 @@
 
 static int answer(void)
 {
+    static int attempts = 0;
+    if (++attempts > 1)
+        _exit(4);
     static const struct {
         const char* name;
         int number;

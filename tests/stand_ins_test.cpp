@@ -1,8 +1,8 @@
 // The shipped POSIX Sleep, built into a program of the program's own sources
 // with stand-ins for its waits (stand_ins.c) that answer for the kernel as a
 // sandbox can.  Whatever the answer, the run ends there and then with status
-// 2: it neither spins, as trying the wait again would, nor reports a pause
-// that never was.
+// 2: it neither spins, as trying the wait again would (the stand-ins end a
+// second attempt with status 4), nor reports a pause that never was.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_P(AnsweredWait, EndsAtOnceWithStatus2)
     // A timed pause, the longest one and the pause without end.
     for (const std::string argument : {"300", "-2", "-1"}) {
         SCOPED_TRACE("argument " + argument);
-        expect_prompt(run(program("quolm_with_stand_ins"), {argument}, bounds().prompt, answering(GetParam())), 2);
+        expect_prompt(run(program("quolm_with_stand_ins"), {argument}, bounds().live, answering(GetParam())), 2);
     }
 }
 
@@ -43,19 +43,18 @@ INSTANTIATE_TEST_SUITE_P(StandIns, AnsweredWait,
 TEST(StandIns, WaitCutShortEndsThereWithStatus2)
 {
     // Cut short 100 ms into a 1500 ms pause: ended then, not reported as
-    // the whole pause and not waited out by spinning.
+    // the whole pause and not waited out by trying again.
     const Ending e = run(program("quolm_with_stand_ins"), {"1500"}, pause_limit(milliseconds(100)),
                          answering("EINTR", "100"));
     expect_ended_in_time(e, pause_limit(milliseconds(100)));
     EXPECT_EQ(e.code, 2);
     EXPECT_GE(ms(e.elapsed), 100);
-    expect_idle(e);
 }
 
 TEST(StandIns, NoPauseNeedsNoWait)
 {
-    expect_prompt(run(program("quolm_with_stand_ins"), {"0"}, bounds().prompt, answering("EPERM")), 0);
-    expect_prompt(run(program("quolm_with_stand_ins"), {}, bounds().prompt, answering("EPERM")), 1);
+    expect_prompt(run(program("quolm_with_stand_ins"), {"0"}, bounds().live, answering("EPERM")), 0);
+    expect_prompt(run(program("quolm_with_stand_ins"), {}, bounds().live, answering("EPERM")), 1);
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST_F(Preloaded, MarksADynamicProgram)
         GTEST_SKIP() << "the dynamic program needs Debian's C library, which needs more than the "
                      << QUOLM_EMULATOR_CPU << " that the project's programs run on here";
 #endif
-    const Ending e = run(program("dynamic_program"), {}, bounds().prompt, options);
-    expect_ended_in_time(e, bounds().prompt);
+    const Ending e = run(program("dynamic_program"), {}, bounds().live, options);
+    expect_ended_in_time(e, bounds().live);
     // Run natively, a cross-built one needs the target's loader on this machine.
     if (e.code == 127 && e.errors.empty())
         GTEST_SKIP() << "this machine has no dynamic loader for the target's programs";
@@ -110,18 +110,18 @@ TEST(Surroundings, LongestArgumentIsReadWhole)
         {"25" + std::string(longest - 2, '\xFF'), "25"},
     };
     for (const Row& row : rows) {
-        const Ending e = run(program("reading_probe"), {row.argument}, bounds().prompt);
-        expect_ended_in_time(e, bounds().prompt);
+        const Ending e = run(program("reading_probe"), {row.argument}, bounds().live);
+        expect_ended_in_time(e, bounds().live);
         EXPECT_EQ(e.code, 0);
         EXPECT_EQ(e.output, row.delay);
     }
-    expect_prompt(run(program("Quolm"), {std::string(longest, '0')}, bounds().prompt), 0);
+    expect_prompt(run(program("Quolm"), {std::string(longest, '0')}, bounds().live), 0);
 }
 
 TEST(Surroundings, BytesAbove127AnywhereChangeNothing)
 {
     for (const std::string argument : {"\xFF\xFE\x80", "\xC2\xA0" "5", "1\x80\xFF" "00"})
-        expect_prompt(run(program("Quolm"), {argument}, bounds().prompt), 0);
+        expect_prompt(run(program("Quolm"), {argument}, bounds().live), 0);
     expect_plain_pause({"100\xFF\x80"});
 }
 

@@ -40,15 +40,10 @@ enum class Then {
     end,                // ends it with SIGTERM
     stop_continue,      // stops and continues it, then lets it end
     stop_continue_end,  // stops and continues it, then ends it with SIGTERM
+    ignored,            // sends it the signals ignored by default until it ends
 };
 
 const std::regex call(R"(^\d+ +(\w+\(.*)$)");
-
-// What strace itself may add to a run: its start and its stop at every
-// call, which a loaded machine slows far beyond what a run's own bounds
-// allow.  These runs hold the calls, not the time; one that never ended
-// still fails.
-const milliseconds tracing(5000);
 
 // glibc's nanosleep is the kernel's clock_nanosleep on the realtime clock,
 // relative: the same wait, written as musl's.
@@ -108,6 +103,7 @@ std::vector<std::string> whole_calls(const std::vector<std::string>& lines)
 struct Traced {
     std::vector<std::string> calls;
     Ending ending;
+    int restarts = 0;  // of the wait, by signals that met it (Then::ignored)
 };
 
 // Where `first`, as the first process of a new PID namespace.
@@ -143,25 +139,39 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
     Traced t;
     if (then != Then::nothing) {
         pid_t pid = 0;
-        const auto deadline = Clock::now() + bounds().prompt + tracing;
+        const auto deadline = Clock::now() + bounds().live;
         while ((pid = pid_in(whole_calls(lines_of(log)))) == 0 && Clock::now() < deadline)
             std::this_thread::sleep_for(milliseconds(1));
         EXPECT_NE(pid, 0) << "strace wrote nothing";
         if (pid != 0) {
-            await_wait(pid, "", bounds().prompt + tracing);
+            await_wait(pid, "", bounds().live);
             if (then == Then::stop_continue || then == Then::stop_continue_end) {
+                // Continued once stopped: a SIGCONT sent while the stop is
+                // still pending would discard it.
                 kill(pid, SIGSTOP);
-                std::this_thread::sleep_for(milliseconds(50));
+                await_stop(pid);
                 kill(pid, SIGCONT);
                 if (then == Then::stop_continue_end)
-                    await_wait(pid, "", bounds().prompt + tracing);
+                    await_wait(pid, "", bounds().live);
             }
             if (then == Then::end || then == Then::stop_continue_end)
                 kill(pid, SIGTERM);
+            // Until it has gone: each one that met the wait and made it
+            // start over, or end, would show as a call.
+            const int ignored[] = {SIGCHLD, SIGWINCH, SIGURG, SIGCONT};
+            const auto stop_at = Clock::now() + pause_limit(delay);
+            for (int i = 0; then == Then::ignored && state_of(pid) != 0 && state_of(pid) != 'Z' &&
+                            Clock::now() < stop_at;
+                 ++i) {
+                kill(pid, ignored[i % 4]);
+                std::this_thread::sleep_for(milliseconds(2));
+            }
         }
     }
-    const milliseconds limit = tracing + (then == Then::nothing || then == Then::stop_continue
-                                              ? pause_limit(delay) : bounds().prompt);
+    // strace stops the program at each of its calls, which a loaded machine
+    // slows by seconds; the limit is for a hang, the calls are the facts.
+    const bool by_itself = then == Then::nothing || then == Then::stop_continue || then == Then::ignored;
+    const milliseconds limit = by_itself ? pause_limit(delay) : bounds().live;
     t.ending = strace.ending(limit);
     EXPECT_TRUE(t.ending.in_time) << "still running after " << ms(limit) << " ms";
     const std::vector<std::string> lines = whole_calls(lines_of(log));
@@ -171,6 +181,14 @@ Traced traced(const std::vector<std::string>& arguments, Then then, milliseconds
         std::smatch m;
         if (begins(line, own) && std::regex_match(line, m, call) && (!t.calls.empty() || std::regex_match(line, started)))
             t.calls.push_back(as_nanosleep(m[1]));
+        // Under strace even an ignored signal stops the program, and the
+        // kernel resumes its wait with the first deadline: as many restarts
+        // as signals that met it, which are strace's, not the program's.  A
+        // wait started over would be a nanosleep of its own.
+        if (then == Then::ignored && !t.calls.empty() && begins(t.calls.back(), "restart_syscall(")) {
+            t.calls.pop_back();
+            ++t.restarts;
+        }
     }
     std::remove(log);
     return t;
@@ -210,11 +228,16 @@ const std::vector<Row>& rows()
         {{"-2"}, Then::end, -1, {slack, wait_for("4294967", "294000000")}},
         {{"-1"}, Then::end, -1, {"pause()"}},
         // The kernel restarts a wait that a stop cut short: pause as itself,
-        // nanosleep through restart_syscall, for what was left.
+        // nanosleep through restart_syscall, for what was left.  Long enough
+        // for the stop to meet the wait however the machine is loaded (a
+        // loaded virtual machine's host can hold the test for most of a
+        // second), as the next row's signals.
         {{"-1"}, Then::stop_continue_end, -1, {"pause()", "pause()"}},
-        {{"300"}, Then::stop_continue, 0,
-         {slack, wait_for("0", "300000000"), "restart_syscall(<... resuming interrupted nanosleep ...>)",
+        {{"3000"}, Then::stop_continue, 0,
+         {slack, wait_for("3", "0"), "restart_syscall(<... resuming interrupted nanosleep ...>)",
           "exit_group(0)"}},
+        // Signals ignored by default, all through the wait: still one wait.
+        {{"3000"}, Then::ignored, 0, {slack, wait_for("3", "0"), "exit_group(0)"}},
     };
     return r;
 }
@@ -230,7 +253,8 @@ std::string describe(const Row& row)
 // How long a run that ends by itself may pause.
 milliseconds delay_of(const Row& row)
 {
-    const bool ends_by_itself = row.then == Then::nothing || row.then == Then::stop_continue;
+    const bool ends_by_itself = row.then == Then::nothing || row.then == Then::stop_continue ||
+                                row.then == Then::ignored;
     return milliseconds(ends_by_itself && row.arguments.size() == 1 ? std::stoi(row.arguments[0]) : 0);
 }
 
@@ -353,6 +377,9 @@ void expect_each_row(bool first)
         const Row row = first ? as_first_process(asked) : asked;
         SCOPED_TRACE(describe(row));
         const Traced t = traced(row.arguments, row.then, delay_of(row), first);
+        if (row.then == Then::ignored) {
+            EXPECT_GT(t.restarts, 0) << "no signal met the wait";
+        }
         if (row.status < 0) {
             EXPECT_FALSE(t.ending.exited);
             EXPECT_EQ(t.ending.code, SIGTERM);

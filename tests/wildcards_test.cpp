@@ -32,7 +32,7 @@ TEST(Wildcards, ReachQuolmAsTheyStand)
     o.directory = folder.u8string();  // Child takes UTF-8
     for (const std::string wildcard : {"*", "?", "?*"}) {
         SCOPED_TRACE("argument " + wildcard);
-        expect_prompt(run(program("Quolm"), {wildcard}, bounds().prompt, o), 0);
+        expect_prompt(run(program("Quolm"), {wildcard}, bounds().live, o), 0);
     }
     fs::remove_all(folder);
 }
