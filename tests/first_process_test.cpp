@@ -115,8 +115,8 @@ TEST_P(Handled, EndsWithTheStatusOfItsEnd)
     // (Under qemu, /proc names the emulator.)
     await_wait(static_cast<pid_t>(child.id()), emulated() || !realpath(probe.c_str(), own) ? "" : own);
     child.signal(GetParam().number);
-    const Ending e = child.ending(bounds().prompt);
-    expect_ended_in_time(e, bounds().prompt);
+    const Ending e = child.ending(bounds().live);
+    expect_ended_in_time(e, bounds().live);
     EXPECT_TRUE(e.exited) << "ended by its signal's default";
     EXPECT_EQ(e.code, GetParam().status);
     EXPECT_EQ(e.output, "");
