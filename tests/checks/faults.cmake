@@ -156,7 +156,7 @@ quolm_reader_refusal(package_facts FACTS control_character "Summary: " "\\2${bel
 # A '[' in the newest entry, which CMake's lists would take the next entry
 # into: the newest's trailer must be read as its own.
 quolm_fault(package_facts changelog_bracket
-    EDIT CHANGELOG "^(quolm \\()" "quolm (1.0.0) unstable, urgency=medium\n\n  * A [bracket.\n\n -- Someone <someone@example.org>  Mon, 21 Dec 2026 00:00:00 +0000\n\n\\1"
+    EDIT CHANGELOG "^(quolm \\(([^)]*)\\))" "quolm (\\2) unstable, urgency=medium\n\n  * A [bracket.\n\n -- Someone <someone@example.org>  Mon, 21 Dec 2026 00:00:00 +0000\n\n\\1"
     SAYS "its newest entry is Someone")
 quolm_reader_refusal(package_facts CHANGELOG changelog_trailing_space "  \\* First release" "\\2 " "it ends in white space")
 quolm_reader_refusal(package_facts CHANGELOG changelog_not_an_entry "quolm \\(" "stray\n\\2"
