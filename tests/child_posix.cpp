@@ -12,6 +12,7 @@
 #include <poll.h>
 #ifdef __linux__
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #endif
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,6 +199,22 @@ Child::Child(const std::string& path, const std::vector<std::string>& arguments,
         // defaults that its users' shells give it.
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGALRM, SIGQUIT, SIGPIPE, SIGCHLD, SIGURG, SIGWINCH})
             std::signal(s, SIG_DFL);
+#ifdef __linux__
+        // So with the numbers that the C library keeps for itself and will
+        // not set (ninja's commands start with 32 and 33 ignored): through
+        // the system call, whose action all zero is the default on every
+        // processor, whatever its layout.
+        {
+            const unsigned long none[8] = {};
+#if defined(__mips__)
+            const unsigned long sigset_bytes = 16;
+#else
+            const unsigned long sigset_bytes = 8;
+#endif
+            for (int s = 32; s <= 34; ++s)
+                syscall(SYS_rt_sigaction, s, none, nullptr, sigset_bytes);
+        }
+#endif
         sigset_t mask;
         sigemptyset(&mask);
         for (int s : options.blocked)
