@@ -1,6 +1,6 @@
 # Checks as tests, and the faults that each must catch (faults.cmake).
 # Included by the build's tests (tests/checks/CMakeLists.txt) and by the
-# release's (tests/release/CMakeLists.txt), each for the checks it can run.
+# release's (tests/release-checks/CMakeLists.txt), each for the checks it can run.
 #
 # quolm_check(NAME COMMAND command... [INPUTS VAR=value...] [PROPERTIES ...])
 #   The check as the test NAME: the command, with each input in its

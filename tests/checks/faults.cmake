@@ -4,13 +4,13 @@
 # build or release does not have is left out.
 
 # ---- The tree: the table of targets, the package facts, the manual page.
-quolm_fault(targets_table no_i486
+quolm_fault(targets no_i486
     EDIT TABLE "(\nwindows-x86 [^\n]* wine +)486 " "\\1-   "
     SAYS "windows-x86: a 32-bit x86 target whose oldest processor is not the 486")
-quolm_fault(targets_table stale_presets
+quolm_fault(targets stale_presets
     EDIT TABLE "  AMD64  " "  amd64  "
     SAYS "CMakePresets.json is not what the table gives")
-quolm_fault(targets_table unknown_target
+quolm_fault(targets unknown_target
     EDIT TABLE "\n(linux-s390x [^\n]*)"
         "\n\\1\nlinux-sparc  Linux  sparc64-linux-gnu  sparc64  sparc64  sparc64  Linux-sparc64  qemu-sparc64  -  8192  -  ELF"
     SAYS "linux-sparc: not in the list")
@@ -18,7 +18,7 @@ quolm_fault(targets_table unknown_target
 # A reader of the table that takes the preset from the first column, and
 # one whose answers keep the table's order: project/ with one of them.
 function(quolm_reader_fault name file pattern replacement)
-    quolm_fault(targets_table ${name} ${ARGN}
+    quolm_fault(targets ${name} ${ARGN}
         MAKE PROJECT=project sh -c "cp -r \"$2\" \"$1\" && sed -i \"s/$3/$4/\" \"$1/$0\" && ! cmp -s \"$2/$0\" \"$1/$0\""
             ${file} @OUT@ ${top}/project ${pattern} ${replacement})
 endfunction()
@@ -60,44 +60,44 @@ quolm_fault(new_processor presets_elsewhere
     MAKE SOURCE=source ${QUOLM_CHECKS}/fixtures/tree-with @IN@ @OUT@ project/presets.cmake
         "s#set(OUT \${top}/CMakePresets.json)#set(OUT \${top}/project/CMakePresets.json)#"
     SAYS "the steps change other files than BUILDING.md lists:.*> only in tree: project/CMakePresets.json")
-quolm_fault(package_facts pkgbuild_version
+quolm_fault(facts pkgbuild_version
     EDIT PKGBUILD "\npkgver=[^\n]*" "\npkgver=0.0.1"
     SAYS "PKGBUILD is not what cmake -P project/derive.cmake writes")
-quolm_fault(package_facts rpm_summary
+quolm_fault(facts rpm_summary
     EDIT RPM_RECIPE "\nSummary: *[^\n]*" "\nSummary: Sleep"
     SAYS "quolm.spec lacks the line: Summary:")
-quolm_fault(package_facts rpm_description
+quolm_fault(facts rpm_description
     EDIT RPM_RECIPE "Windows and Linux\\." "Linux."
     SAYS "%description is not the facts' description")
-quolm_fault(package_facts control_maintainer
+quolm_fault(facts control_maintainer
     EDIT CONTROL "\nMaintainer: [^\n]*" "\nMaintainer: X <x@x>"
     SAYS "control lacks the line: Maintainer:")
-quolm_fault(package_facts control_repository
+quolm_fault(facts control_repository
     EDIT CONTROL "\nVcs-Git: [^\n]*" "\nVcs-Git: https://example.org/other.git"
     SAYS "control lacks the line: Vcs-Git:")
-quolm_fault(package_facts debian_version
+quolm_fault(facts debian_version
     EDIT DEBIAN_CHANGELOG "^quolm \\([^)]*\\)" "quolm (0.0.1-1)"
     SAYS "changelog is not what cmake -P project/derive.cmake writes")
-quolm_fault(package_facts readme_names_another_version
+quolm_fault(facts readme_names_another_version
     EDIT README "quolm-[0-9.]*-win64.msi /passive" "quolm-0.0.1-win64.msi /passive"
     SAYS "README.md names 0.0.1, not the facts' version")
-quolm_fault(package_facts version_without_entry
+quolm_fault(facts version_without_entry
     EDIT FACTS "\nVersion: [^\n]*" "\nVersion: 9.9.9"
     SAYS "project/derive.cmake fails on them:.*newest entry is for [^ ]*, not project/facts' version, 9.9.9")
 # A writer that dates an entry before a month's 10th with three digits:
 # project/ with its derive.cmake padding "04" again.
-quolm_fault(package_facts rpm_day_in_three_digits
+quolm_fault(facts rpm_day_in_three_digits
     MAKE PROJECT=project sh -c "cp -r \"$0\" \"$1\" && sed -i '/REGEX REPLACE \"^0\" \"\"/d' \"$1/derive.cmake\" && ! cmp -s \"$0/derive.cmake\" \"$1/derive.cmake\""
         ${top}/project @OUT@
     SAYS "rpm's changelog dates .*, not \"\\* Mon Jan 04 2027\"")
 # The key's copies: Debian's, and its fingerprint in the README's lines.
-quolm_fault(package_facts debian_key_stale
+quolm_fault(facts debian_key_stale
     EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
     SAYS "signing-key.asc is not what cmake -P project/derive.cmake writes")
-quolm_fault(package_facts readme_another_fingerprint
+quolm_fault(facts readme_another_fingerprint
     EDIT README "`[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]+`" "`0123456789ABCDEF0123456789ABCDEF01234567`"
     SAYS "README.md is not what cmake -P project/derive.cmake writes")
-quolm_fault(package_facts changelog_maintainer
+quolm_fault(facts changelog_maintainer
     EDIT CHANGELOG "\n -- [^<]*<" "\n -- Someone <"
     SAYS "its newest entry is Someone")
 
@@ -137,29 +137,29 @@ function(quolm_reader_refusal check variable name line replacement says)
         SAYS "${base}:${number}: ${says}")
 endfunction()
 string(ASCII 7 bell)
-quolm_reader_refusal(targets_table TABLE extra_column "linux-s390x " "\\2  x"
+quolm_reader_refusal(targets TABLE extra_column "linux-s390x " "\\2  x"
     "13 columns where the header \\(line 28\\) has 12")
-quolm_reader_refusal(targets_table TABLE fewer_columns "linux-s390x " "linux-s390x  Linux  s390x"
+quolm_reader_refusal(targets TABLE fewer_columns "linux-s390x " "linux-s390x  Linux  s390x"
     "3 columns where the header \\(line 28\\) has 12")
-quolm_reader_refusal(targets_table TABLE trailing_space "linux-s390x " "\\2 " "it ends in white space")
-quolm_reader_refusal(targets_table TABLE leading_space "linux-s390x " " \\2" "it starts with a space")
-quolm_reader_refusal(targets_table TABLE semicolon "linux-s390x " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
-quolm_reader_refusal(targets_table TABLE bracket "linux-s390x " "\\2 [x" "a '\\[', which changes where a list")
-quolm_reader_refusal(targets_table TABLE tab "linux-s390x " "\\2\tx" "a tab, which project/info's answers put")
-quolm_reader_refusal(package_facts FACTS trailing_space "Summary: " "\\2 " "it ends in white space")
-quolm_reader_refusal(package_facts FACTS continued_with_trailing_space " then exits " "\\2 " "it ends in white space")
-quolm_reader_refusal(package_facts FACTS semicolon "Summary: " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
-quolm_reader_refusal(package_facts FACTS backslash "Summary: " "\\2\\\\" "a '.', which changes where a list")
-quolm_reader_refusal(package_facts FACTS carriage_return " then exits " "sed:&\\r" "a carriage return")
-quolm_reader_refusal(package_facts FACTS not_a_field "License: " "License=MIT" "not a field: License=MIT")
-quolm_reader_refusal(package_facts FACTS control_character "Summary: " "\\2${bell}x" "a control character")
+quolm_reader_refusal(targets TABLE trailing_space "linux-s390x " "\\2 " "it ends in white space")
+quolm_reader_refusal(targets TABLE leading_space "linux-s390x " " \\2" "it starts with a space")
+quolm_reader_refusal(targets TABLE semicolon "linux-s390x " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
+quolm_reader_refusal(targets TABLE bracket "linux-s390x " "\\2 [x" "a '\\[', which changes where a list")
+quolm_reader_refusal(targets TABLE tab "linux-s390x " "\\2\tx" "a tab, which project/info's answers put")
+quolm_reader_refusal(facts FACTS trailing_space "Summary: " "\\2 " "it ends in white space")
+quolm_reader_refusal(facts FACTS continued_with_trailing_space " then exits " "\\2 " "it ends in white space")
+quolm_reader_refusal(facts FACTS semicolon "Summary: " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
+quolm_reader_refusal(facts FACTS backslash "Summary: " "\\2\\\\" "a '.', which changes where a list")
+quolm_reader_refusal(facts FACTS carriage_return " then exits " "sed:&\\r" "a carriage return")
+quolm_reader_refusal(facts FACTS not_a_field "License: " "License=MIT" "not a field: License=MIT")
+quolm_reader_refusal(facts FACTS control_character "Summary: " "\\2${bell}x" "a control character")
 # A '[' in the newest entry, which CMake's lists would take the next entry
 # into: the newest's trailer must be read as its own.
-quolm_fault(package_facts changelog_bracket
+quolm_fault(facts changelog_bracket
     EDIT CHANGELOG "^(quolm \\(([^)]*)\\))" "quolm (\\2) unstable, urgency=medium\n\n  * A [bracket.\n\n -- Someone <someone@example.org>  Mon, 21 Dec 2026 00:00:00 +0000\n\n\\1"
     SAYS "its newest entry is Someone")
-quolm_reader_refusal(package_facts CHANGELOG changelog_trailing_space "  \\* First release" "\\2 " "it ends in white space")
-quolm_reader_refusal(package_facts CHANGELOG changelog_not_an_entry "quolm \\(" "stray\n\\2"
+quolm_reader_refusal(facts CHANGELOG changelog_trailing_space "  \\* First release" "\\2 " "it ends in white space")
+quolm_reader_refusal(facts CHANGELOG changelog_not_an_entry "quolm \\(" "stray\n\\2"
     "not in an entry as Debian writes one")
 
 # Each other line that a recipe must hold as the facts give it: VAR, the
@@ -188,7 +188,7 @@ foreach(row IN ITEMS
     string(MAKE_C_IDENTIFIER "${variable}_${start}" name)
     string(TOLOWER "${name}" name)
     string(REGEX REPLACE "_+$" "" name "${name}")
-    quolm_fault(package_facts ${name}
+    quolm_fault(facts ${name}
         EDIT ${variable} "(^|\n)(${start})([^\n]*)" "\\1\\2x\\3"
         SAYS "${says}")
 endforeach()
@@ -212,25 +212,25 @@ quolm_fault(mutant_rows stale_row
     MAKE TABLES=writers.tsv sed -n -e "3s/=-\\*PATH/=-*Path/" -e "w @OUT@" ${top}/tests/mutants/writers.tsv
     SAYS "writers.tsv:3: packaging/msi: its text is there 0 times, not once.*1 rows no longer apply")
 
-quolm_fault(manual_page_lint empty_xr
+quolm_fault(page_lint empty_xr
     EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Xr"
     SAYS "skipping empty macro: Xr")
-quolm_fault(manual_page_imports no_get_version
+quolm_fault(page_imports no_get_version
     EDIT PAGE "\\.Fn GetVersion ,\n" ""
     SAYS "GetVersion is not named")
 
 # ---- The program as linked.
-quolm_fault(no_environment_references getenv
+quolm_fault(references getenv
     SET "OBJECTS=$<JOIN:$<TARGET_OBJECTS:fixture_names_getenv>,|>"
     SAYS "names_getenv.c[^ ]* refers to _?getenv")
-quolm_fault(no_environment_references no_listing
+quolm_fault(references no_listing
     SET NM=true
     SAYS "no reference found: nm's listing was not understood")
-quolm_fault(program_file another_row
+quolm_fault(file another_row
     SET "SAYS=ELF 32-bit MSB executable"
     SAYS "not what its row says: ELF 32-bit MSB executable")
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    quolm_fault(program_file dynamic
+    quolm_fault(file dynamic
         SET PROGRAM=$<TARGET_FILE:fixture_dynamic> "SAYS=ELF"
         SAYS "not statically linked")
 endif()
@@ -243,96 +243,96 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
         SAYS "\\.ctors.*constructor\\.c")
 endif()
 if(QUOLM_TARGET_OLDEST STREQUAL "486")
-    quolm_fault(i486_program cmov
+    quolm_fault(i486 cmov
         SET PROGRAM=$<TARGET_OBJECTS:fixture_cmov>
         SAYS "cmovne")
-    quolm_fault(i486_program endbr
+    quolm_fault(i486 endbr
         SET PROGRAM=$<TARGET_OBJECTS:fixture_endbr>
         SAYS "past the i486 at [0-9a-f]+:[^\n]*endbr32")
-    quolm_fault(i486_program mmx
+    quolm_fault(i486 mmx
         SET PROGRAM=$<TARGET_OBJECTS:fixture_mmx>
         SAYS "past the i486 at [0-9a-f]+:[^\n]*%mm0.*past the i486 at [0-9a-f]+:[^\n]*emms")
-    quolm_fault(i486_program sse
+    quolm_fault(i486 sse
         SET PROGRAM=$<TARGET_OBJECTS:fixture_sse>
         SAYS "past the i486 at [0-9a-f]+:[^\n]*%xmm")
     # A listing that the check does not understand passes nothing.
-    quolm_fault(i486_program no_listing
+    quolm_fault(i486 no_listing
         SET OBJDUMP=true
         SAYS "no instruction found: objdump's listing was not understood")
 endif()
 
-quolm_fault(program_layout separate_code
+quolm_fault(layout separate_code
     PROGRAM -Wl,-z,separate-code
     SAYS "not one for code and constants and one for data")
-quolm_fault(program_layout writable_code
+quolm_fault(layout writable_code
     MAKE READELF=readelf ${QUOLM_CHECKS}/fixtures/readelf-with-writable-code @IN@ @OUT@
     SAYS "2 loaded segments, 2 of them code")
 if(QUOLM_BUILD_ID)
-    quolm_fault(program_layout no_build_id
+    quolm_fault(layout no_build_id
         PROGRAM -Wl,--build-id=none
         SAYS "no GNU build-id note, which QUOLM_BUILD_ID asks for")
 else()
-    quolm_fault(program_layout build_id
+    quolm_fault(layout build_id
         PROGRAM -Wl,--build-id
         SAYS "a GNU build-id note, which QUOLM_BUILD_ID is off for")
 endif()
-quolm_fault(program_layout comment
+quolm_fault(layout comment
     PROGRAM as-linked
     SAYS "a .comment section")
 if(QUOLM_LIBC STREQUAL "musl")
-    quolm_fault(program_layout relro
+    quolm_fault(layout relro
         PROGRAM -Wl,-z,relro
         SAYS "a RELRO segment")
-    quolm_fault(program_layout unwind_tables
+    quolm_fault(layout unwind_tables
         PROGRAM ${QUOLM_CHECKS}/fixtures/unwinds_linux.c
         SAYS "unwind tables from [^\n]*unwinds_linux")
     # Quolm itself, with a limit that it passes.
-    quolm_fault(program_layout size
+    quolm_fault(layout size
         SET LIMIT=1024
         SAYS "bytes stripped, over the limit of 1024")
 endif()
 
-quolm_fault(shipped_exe time_stamp
+quolm_fault(exe time_stamp
     PROGRAM -Wl,--insert-timestamp
     SAYS "as linked, it has a time stamp")
-quolm_fault(shipped_exe gui
+quolm_fault(exe gui
     PROGRAM -Wl,--subsystem,windows
     SAYS "not a console program")
-quolm_fault(shipped_exe extra_import
+quolm_fault(exe extra_import
     PROGRAM ${QUOLM_CHECKS}/fixtures/extra_import.c
     SAYS "imports kernel32.dll GetTickCount, which")
-quolm_fault(shipped_exe missing_import
+quolm_fault(exe missing_import
     SET PROGRAM=$<TARGET_FILE:fixture_sleepless> STRIP=
     SAYS "does not import kernel32.dll Sleep")
-quolm_fault(shipped_exe no_version
+quolm_fault(exe no_version
     PROGRAM no:quolm_identity
     SAYS "no version resource for ${PROJECT_VERSION}")
-quolm_fault(shipped_exe size
+quolm_fault(exe size
     SET LIMIT=512
     SAYS "bytes as shipped, over the limit of 512")
-quolm_fault(shipped_exe no_listing
+quolm_fault(exe no_listing
     SET OBJDUMP=true
     SAYS "no import found: objdump's listing was not understood")
 if(QUOLM_TARGET_OLDEST STREQUAL "486")
-    quolm_fault(shipped_exe windows_5
+    quolm_fault(exe windows_5
         PROGRAM -Wl,--major-os-version,5,--major-subsystem-version,5
         SAYS "MajorOSystemVersion is not 4.*MajorSubsystemVersion is not 4")
-    quolm_fault(shipped_exe windows_40
+    quolm_fault(exe windows_40
         PROGRAM -Wl,--major-os-version,40,--major-subsystem-version,40
         SAYS "MajorOSystemVersion is not 4.*MajorSubsystemVersion is not 4")
-    quolm_fault(shipped_exe windows_4_10
+    quolm_fault(exe windows_4_10
         PROGRAM -Wl,--minor-os-version,10,--minor-subsystem-version,10
         SAYS "MinorOSystemVersion is not 0.*MinorSubsystemVersion is not 0")
-    quolm_fault(shipped_exe eh_frame
+    quolm_fault(exe eh_frame
         PROGRAM ${QUOLM_CHECKS}/fixtures/unwinds.c
         SAYS "an .eh_frame")
-    quolm_fault(shipped_exe past_i486
+    quolm_fault(exe past_i486
         PROGRAM ${QUOLM_CHECKS}/fixtures/cmov.c
         SAYS "past the i486 at [0-9a-f]+:[^\n]*cmovne")
 endif()
 
 # ---- The documents.
-quolm_fault(document_paths built_page
+quolm_fault(paths built_page
     EDIT BUILDING "`Quolm/Quolm\\.1\\.in`" "`Quolm/Quolm.1`"
     SAYS "BUILDING.md names Quolm/Quolm.1, which the tree does not hold")
 quolm_fault(readme_examples no_such_file
@@ -348,7 +348,7 @@ quolm_fault(readme_examples two_numbers
     EDIT README "    Quolm 1500\n" "    Quolm 1500 2\n"
     SAYS "they write: Quolm wants exactly one argument")
 
-# ---- The release (tests/release), whose version is v.
+# ---- The release (tests/release-checks), whose version is v.
 quolm_fault(install_lines_readme leaves_documents
     EDIT README "\nsudo rm -r /usr/local/share/doc/quolm\n" "\n"
     SAYS "the README's tarball lines do not leave the prefix as it was")
@@ -427,7 +427,7 @@ quolm_package_fault(zip_markdown quolm-${v}-win32.zip "printf '```\\r\\n' >>quol
     SAYS "README.txt holds Markdown tables or fences")
 quolm_package_fault(zip_linux quolm-${v}-win32.zip "printf 'sudo apt-get install quolm\\r\\n' >>quolm-${v}-win32/README.txt" SET ONLY=windows-x86
     SAYS "README.txt speaks of Linux")
-# exe.cmake's rules are the build's too, and its faults (shipped_exe) show them.
+# exe.cmake's rules are the build's too, and its faults (exe) show them.
 quolm_package_fault(zip_exe quolm-${v}-win32.zip "truncate -s 1024 */bin/Quolm.exe" SET ONLY=windows-x86
     SAYS "quolm-${v}-win32.zip: its Quolm.exe fails the checks")
 
@@ -442,54 +442,54 @@ quolm_fault(source_tarball outside
     SAYS "holds what is not under quolm-${v}/: notes.txt")
 
 # Lines that name the key but check no signature.
-quolm_fault(release_signing readme_takes_any_signature
+quolm_fault(signing readme_takes_any_signature
     EDIT README "gpgv --status-fd 1 [^|]*\\| grep -q '[^']* ([0-9A-F]+)\\$' &&" ": SHA256SUMS.asc SHA256SUMS \\1 &&"
     SAYS "README's lines on another key's signature, and yet")
 # Lines that take a signature by whichever key lies beside the sums, as
 # they did before: the one without the fingerprint, and one that names it
 # but takes any good signature.
-quolm_fault(release_signing readme_names_no_key
+quolm_fault(signing readme_names_no_key
     EDIT README "gpgv --status-fd 1 [^\n]*" "gpgv --keyring ./signing-key.gpg SHA256SUMS.asc SHA256SUMS && sha256sum -c --ignore-missing SHA256SUMS"
     SAYS "README's lines that check a release do not name the project's key")
-quolm_fault(release_signing readme_trusts_the_key_beside
+quolm_fault(signing readme_trusts_the_key_beside
     EDIT README "VALIDSIG \\.\\* ([0-9A-F]+)\\$" "VALIDSIG .*\\\\( \\1\\\\)\\\\?$"
     SAYS "README's lines on an attacker's whole set, key and all, and yet")
-quolm_fault(release_signing readme_says_nothing
+quolm_fault(signing readme_says_nothing
     EDIT README " && echo yes [^\n]*" ""
     SAYS "README's lines fail on the release as signed:.*they do not say yes")
 # BUILDING's lines that change the key: one that exports the new key
 # without the old one's signature, and one that derives nothing from it.
-quolm_fault(release_signing new_key_unsigned
+quolm_fault(signing new_key_unsigned
     EDIT BUILDING "gpg --armor --export \"\\$NEW\"" "gpg --armor --export --export-options export-minimal \"$NEW\""
     SAYS "the new key carries no good signature by the old one")
-quolm_fault(release_signing new_key_underived
+quolm_fault(signing new_key_underived
     EDIT BUILDING "\ncmake -P project/derive.cmake\ngit commit -qam \"The release key" "\ngit commit -qam \"The release key"
     SAYS "debian/upstream/signing-key.asc is not the new key")
-quolm_fault(release_signing watch_without_signature
+quolm_fault(signing watch_without_signature
     EDIT WATCH "opts=\"pgpsigurlmangle=s%\\$%\\.asc%\" \\\\\n *" ""
     SAYS "uscan checked no signature")
-quolm_fault(release_signing pkgbuild_without_signature
+quolm_fault(signing pkgbuild_without_signature
     MAKE PKGBUILD=PKGBUILD sh -c "sed -e 's/{,.asc}//' -e '/^ *.SKIP.)$/d' -e \"s/^sha256sums=('SKIP'$/sha256sums=('SKIP')/\" \"$0\" >\"$1\""
         @IN@ @OUT@
     SAYS "makepkg checked no signature")
-quolm_fault(release_signing rpm_recipe_without_signature
+quolm_fault(signing rpm_recipe_without_signature
     EDIT RPM_RECIPE "%\\{gpgverify\\} [^\n]*\n" ""
     SAYS "the RPM recipe's %prep checks no signature")
-quolm_fault(release_signing pkgbuild_with_another_key
+quolm_fault(signing pkgbuild_with_another_key
     EDIT PKGBUILD "validpgpkeys=\\('[0-9A-F]+'\\)" "validpgpkeys=('0123456789ABCDEF0123456789ABCDEF01234567')"
     SAYS "validpgpkeys are not")
-quolm_fault(release_signing debian_with_another_key
+quolm_fault(signing debian_with_another_key
     EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
     SAYS "signing-key.asc is not")
 
-quolm_fault(release_image swapped_platforms
+quolm_fault(image swapped_platforms
     MAKE IMAGE=quolm-${v}-oci.tar ${top}/packaging/oci-image --revision 0000000000000000000000000000000000000000 @OUT@
         ${RELEASE}/quolm-${v}-Linux-x86_64.tar.gz=linux/386 ${RELEASE}/quolm-${v}-Linux-i686.tar.gz=linux/amd64
     SAYS "linux/amd64: its Quolm is not quolm-${v}-Linux-x86_64.tar.gz's")
 # quolm_image_fault(NAME PATTERN REPLACEMENT SAYS words): the release's
 # image, from packaging/oci-image with PATTERN replaced in its source.
 function(quolm_image_fault name pattern replacement)
-    quolm_fault(release_image ${name} ${ARGN}
+    quolm_fault(image ${name} ${ARGN}
         MAKE IMAGE=quolm-${v}-oci.tar ${QUOLM_CHECKS}/fixtures/image-with ${pattern} ${replacement} @OUT@ ${RELEASE})
 endfunction()
 quolm_image_fault(named_as_the_index "\"io\\.containerd\\.image\\.name\": f\"{NAME}:{tag}\"" "\"io.containerd.image.name\": f\"{NAME}:{version}\""
@@ -516,7 +516,7 @@ quolm_image_fault(docker_names_another_processor "RepoTags=\\[f\"quolm:{tag}\"\\
 # The image of a release whose Quolm (the host's, Linux-x86_64) is a
 # fixture program, for what the image check runs.
 function(quolm_image_program_fault name program)
-    quolm_fault(release_image ${name} ${ARGN} SET IMAGE=
+    quolm_fault(image ${name} ${ARGN} SET IMAGE=
         MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/release-with @IN@ @OUT@ Linux-x86_64 $<TARGET_FILE:${program}>)
 endfunction()
 quolm_image_program_fault(returns_at_once fixture_returns_at_once
@@ -525,7 +525,7 @@ quolm_image_program_fault(deaf_to_term fixture_deaf_to_term
     SAYS "linux/amd64: Quolm -1 under runc, as nobody, killed with TERM: status 0 after")
 quolm_image_program_fault(never_reaps fixture_never_reaps
     SAYS "a process that ended in the container is left a zombie")
-quolm_fault(release_image missing_platform
+quolm_fault(image missing_platform
     MAKE IMAGE=quolm-${v}-oci.tar ${top}/packaging/oci-image --revision 0000000000000000000000000000000000000000 @OUT@
         ${RELEASE}/quolm-${v}-Linux-x86_64.tar.gz=linux/amd64
     SAYS "the index holds \\['linux/amd64'\\], the release's tarballs \\[")
@@ -535,7 +535,7 @@ quolm_image_fault(another_file "\\[\\(\"Quolm\", program, 0o755\\)\\]" "[(\"Quol
     SAYS "the root holds \\['Quolm', 'etc'\\], not Quolm alone")
 quolm_image_fault(runs_without_argument "Cmd=\\[\"-1\"\\]" "Cmd=[]"
     SAYS "it runs \\['/Quolm'\\] as")
-quolm_fault(release_image unlisted
+quolm_fault(image unlisted
     MAKE RELEASE=release sh -c "mkdir \"$1\" && ln -s \"$0\"/* \"$1\"/ && rm \"$1/SHA256SUMS\" && grep -v -- '-oci\\.tar$' \"$0/SHA256SUMS\" >\"$1/SHA256SUMS\""
         @IN@ @OUT@
     SET IMAGE=
@@ -559,7 +559,7 @@ function(quolm_msi_fault name)
     if(msi_ALL)
         set(stop STOP=)
     endif()
-    quolm_fault(release_msis ${name} SET ${stop} SAYS "${msi_SAYS}"
+    quolm_fault(msi ${name} SET ${stop} SAYS "${msi_SAYS}"
         MAKE MSIS=quolm-${v}-win32.msi sh -c "cp \"$0\" \"$1\" && m=$1 && shift && msibuild \"$m\" \"$@\""
             ${RELEASE}/quolm-${v}-win32.msi @OUT@ ${queries})
 endfunction()
@@ -581,7 +581,7 @@ quolm_msi_fault(no_manual SQL "DELETE FROM File WHERE File = 'Quolm.txt'"
 # Appended, as the MSIs did at first: under Wine, its removal leaves an
 # empty entry at PATH's end, and the next install's entry after it is not
 # looked at.
-quolm_fault(release_msis appended
+quolm_fault(msi appended
     MAKE MSIS=quolm-${v}-win32.msi ${QUOLM_CHECKS}/fixtures/msi-with "(\\[INSTALLFOLDER\\])(.)(\\[~\\])" "\\3\\2\\1"
         @OUT@ ${RELEASE}/quolm-${v}-win32.zip
     SAYS "after its removal, PATH is '[^']*.', not .*installed again after its removal, a new cmd does not find Quolm by PATH")
@@ -598,7 +598,7 @@ function(quolm_newer_msi_fault name)
     foreach(q IN LISTS msi_SQL)
         list(APPEND queries -q "${q}")
     endforeach()
-    quolm_fault(release_msis ${name} SET STOP=1 MSIS=${RELEASE}/quolm-${v}-win32.msi SAYS "${msi_SAYS}"
+    quolm_fault(msi ${name} SET STOP=1 MSIS=${RELEASE}/quolm-${v}-win32.msi SAYS "${msi_SAYS}"
         MAKE NEWER=newer sh -c "mkdir \"$1\" && m=\"$1/quolm-$2-win32.msi\" && \"$0\" \"$m\" \"$3\" $2 && shift 3 && msibuild \"$m\" \"$@\""
             ${top}/packaging/msi @OUT@ ${v_next} ${RELEASE}/quolm-${v}-win32.zip ${queries})
 endfunction()
@@ -611,12 +611,12 @@ quolm_newer_msi_fault(newer_named_as_before
 # A release whose win32 zip holds another program than its MSI.  (A Quolm
 # that does not pause, in both, is caught by the program's own tests, not
 # here: see the check's not_found.)
-quolm_fault(release_msis not_the_zips
+quolm_fault(msi not_the_zips
     SET STOP=1 MSIS=${RELEASE}/quolm-${v}-win32.msi
     MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/release-with --archive-only @IN@ @OUT@ win32 $<TARGET_FILE:fixture_returns_at_once>
     SAYS "win32.msi: its Quolm.exe is not the zip's")
 # Both, without the row that finds the first release's product.
-quolm_fault(release_msis first_release_kept
+quolm_fault(msi first_release_kept
     SET STOP=1
     MAKE MSIS=msis sh -c "mkdir \"$0\" && for m\ndo cp \"$m\" \"$0\"/ && msibuild \"$0/\${m##*/}\" -q \"DELETE FROM Upgrade WHERE ActionProperty = 'SHAREDQUOLMFOUND'\" || exit\ndone"
         @OUT@ ${RELEASE}/quolm-${v}-win32.msi ${RELEASE}/quolm-${v}-win64.msi
@@ -625,7 +625,7 @@ quolm_fault(release_msis first_release_kept
 # quolm_manifest_fault(NAME FILE SED SAYS words): the release's manifests,
 # with FILE changed by the sed expression.
 function(quolm_manifest_fault name file expression)
-    quolm_fault(release_manifests ${name} ${ARGN}
+    quolm_fault(manifests ${name} ${ARGN}
         MAKE MANIFESTS=manifests sh -c "mkdir \"$1\" && cp \"$0\"/Quolm.Quolm*.yaml \"$0\"/quolm.json \"$1\"/ && sed -i \"$2\" \"$1/$3\" && ! cmp -s \"$0/$3\" \"$1/$3\""
             @IN@ @OUT@ ${expression} ${file})
 endfunction()
@@ -696,10 +696,10 @@ if(QUOLM_UPGRADES)
     quolm_manifest_fault(autoupdate_of_this_version quolm.json "s/\\$version/${v}/g"
         SAYS "its autoupdate, for [^ ]*, is not the newer release's")
 endif()
-quolm_fault(release_manifests readme_scoop_line
+quolm_fault(manifests readme_scoop_line
     EDIT README "\nscoop install [^\n]*" "\nscoop install quolm"
     SAYS "README.md: its scoop install line names \\['quolm'\\]")
-quolm_fault(release_manifests readme_releases_elsewhere
+quolm_fault(manifests readme_releases_elsewhere
     EDIT README "https://quolm.example.org/releases/" "https://example.com/quolm/releases/"
     SAYS "README.md: it names the releases at https://example.com/quolm/releases/")
 
