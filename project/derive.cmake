@@ -14,7 +14,7 @@
 # the key, and this.
 # With OUT, each goes there, by its file's name, instead of in place,
 # written from the files named (the tree's where none is), to be compared
-# (test package_facts).  Needs Python 3, for the key's fingerprint.
+# (test facts).  Needs Python 3, for the key's fingerprint.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${top}/project/info.cmake)

@@ -7,7 +7,7 @@
 # preset format needs for a workflow; for each that qemu runs, a test
 # preset NAME-native too.  The presets that are not targets (base, wine,
 # clang, sanitize, fuzz) are project/presets.json's, which it includes.
-# The targets_table test checks that the file is what this writes.
+# The targets test checks that the file is what this writes.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(NOT OUT)

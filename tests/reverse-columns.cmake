@@ -2,7 +2,7 @@
 #
 # Writes the table of targets IN to OUT with its columns in the reverse
 # order, comments as they are: what is read by its columns' names reads the
-# same from it (the targets_table test, and the release that CI builds from
+# same from it (the targets test, and the release that CI builds from
 # it).
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${IN} lines)

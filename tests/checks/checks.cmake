@@ -1,6 +1,7 @@
-# Checks as tests, and the faults that each must catch (faults.cmake).
+# Checks as tests, and the faults that each must catch (each check's
+# NAME.faults.cmake, beside it).
 # Included by the build's tests (tests/checks/CMakeLists.txt) and by the
-# release's (tests/release/CMakeLists.txt), each for the checks it can run.
+# release's (tests/release-checks/CMakeLists.txt), each for the checks it can run.
 #
 # quolm_check(NAME COMMAND command... [INPUTS VAR=value...] [PROPERTIES ...])
 #   The check as the test NAME: the command, with each input in its
@@ -21,11 +22,18 @@
 #     EDIT VAR regex replacement
 #                               a copy of the file that VAR names, with each
 #                               match replaced, which must change it;
-#     MAKE VAR=NAME command...  a file or folder NAME made by the command,
+#     MAKE VAR=NAME command...  a file or folder NAME made by the command
+#                               (a maker of fixtures/, or a tool's own),
 #                               for VAR: @OUT@ in it is its path, @IN@ what
 #                               VAR was;
 #     PROGRAM how...            (the build's) Quolm linked with a fault, for
 #                               PROGRAM and MAP (quolm_faulty_program).
+#
+# quolm_include_faults(FOLDER...)
+#   Every fault of every check, from each *.faults.cmake in the folders, in
+#   the order of their names: included where the fixtures that they use are
+#   made, each project including them all, as a row whose check the project
+#   does not have is left out.
 set(QUOLM_CHECKS ${CMAKE_CURRENT_LIST_DIR})
 
 function(quolm_check name)
@@ -91,4 +99,50 @@ function(quolm_fault check name)
     if(properties)
         set_tests_properties(${test} PROPERTIES ${properties})
     endif()
+endfunction()
+
+macro(quolm_include_faults)
+    foreach(_quolm_folder ${ARGN})
+        file(GLOB _quolm_faults ${_quolm_folder}/*.faults.cmake)
+        list(SORT _quolm_faults)
+        foreach(_quolm_fault_file IN LISTS _quolm_faults)
+            include(${_quolm_fault_file})
+        endforeach()
+    endforeach()
+endmacro()
+
+# The readers (project/info.cmake) refuse what they cannot read whole,
+# naming the file and the line: each a fault in a row other than the first.
+# quolm_reader_refusal(CHECK VAR NAME LINE REPLACEMENT SAYS): the file that
+# VAR names with each line that starts with LINE (a regular expression)
+# replaced by REPLACEMENT (\\2 is the line; or, after sed:, sed's, & the
+# line); the check must fail saying SAYS after the file's name and the
+# number of the first such line.
+function(quolm_reader_refusal check variable name line replacement says)
+    set(files TABLE=project/targets FACTS=project/facts CHANGELOG=project/changelog)
+    list(FILTER files INCLUDE REGEX "^${variable}=")
+    string(REGEX REPLACE "^[A-Z]+=" "" file "${files}")
+    file(READ ${top}/${file} text)
+    string(REGEX MATCH "(^|\n)${line}" found "${text}")
+    if(NOT found)
+        message(FATAL_ERROR "quolm_reader_refusal ${name}: no line ${line} in ${file}")
+    endif()
+    string(FIND "${text}" "${found}" at)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(REGEX REPLACE "[^\n]" "" ends "${before}${found}")
+    string(LENGTH "${ends}" number)
+    math(EXPR number "${number} + 1")
+    get_filename_component(base ${file} NAME)
+    if(replacement MATCHES "^sed:(.*)")
+        # By sed (& is the line), for what no argument of CMake's carries:
+        # a carriage return, a ';' (\\x3b).
+        quolm_fault(${check} ${name}
+            MAKE ${variable}=${base} sed -n -e "s/^${line}.*$/${CMAKE_MATCH_1}/" -e "w @OUT@" @IN@
+            SAYS "${base}:${number}: ${says}")
+        return()
+    endif()
+    # The line's end kept, which a value ending in a space would lose.
+    quolm_fault(${check} ${name}
+        EDIT ${variable} "(^|\n)(${line}[^\n]*)\n" "\\1${replacement}\n"
+        SAYS "${base}:${number}: ${says}")
 endfunction()

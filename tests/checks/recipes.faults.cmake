@@ -1,0 +1,31 @@
+# The faults that tests/checks/recipes must catch, a row each: the
+# check, the fault's name, the fixture that has it, and the words that the
+# check must fail with (checks.cmake says how each is run).  A row whose
+# check this build or release does not have is left out.
+# What the packager journey built, with one package unpacked, changed and
+# packed again, or one build's log edited.
+
+set(debian_deb quolm_${v}-1_${QUOLM_TARGET_default_deb}.deb)
+quolm_fault(recipes debian_license_twice
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb}
+        "cp usr/share/doc/quolm/copyright usr/share/doc/quolm/LICENSE"
+    SAYS "Debian's package holds more or less than Quolm's own files")
+quolm_fault(recipes debian_without_built_using
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb}
+        "sed -i '/^Built-Using: /d' DEBIAN/control"
+    SAYS "Debian's package does not name the musl that it is built with")
+quolm_fault(recipes debian_lintian
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb} "chmod 0775 usr/bin/Quolm"
+    SAYS "lintian on Debian's build:")
+quolm_fault(recipes debian_unused_override
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${debian_deb}
+        "echo 'quolm: no-manual-page' >>usr/share/lintian/overrides/quolm"
+    SAYS "lintian on Debian's build:.*unused-override no-manual-page")
+quolm_fault(recipes tests_ran_none
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-with @IN@ @OUT@ makepkg.log "s/tests failed out of [0-9]*/tests failed out of 0/"
+    SAYS "makepkg's build ran other tests than the tarball's [0-9]+: 100% tests passed, 0 tests failed out of 0")
+# An Arch package that holds the license twice, once among the documents.
+quolm_fault(recipes arch_license_twice
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/arch-package-with @IN@ @OUT@ quolm-${v}-1-x86_64.pkg.tar.gz ${top}/LICENSE
+        usr/share/doc/quolm/LICENSE
+    SAYS "the PKGBUILD's package holds more or less than Quolm's own files")

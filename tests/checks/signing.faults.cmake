@@ -1,0 +1,45 @@
+# The faults that tests/checks/signing must catch, a row each: the
+# check, the fault's name, the fixture that has it, and the words that the
+# check must fail with (checks.cmake says how each is run).  A row whose
+# check this build or release does not have is left out.
+# Lines that name the key but check no signature.
+
+quolm_fault(signing readme_takes_any_signature
+    EDIT README "gpgv --status-fd 1 [^|]*\\| grep -q '[^']* ([0-9A-F]+)\\$' &&" ": SHA256SUMS.asc SHA256SUMS \\1 &&"
+    SAYS "README's lines on another key's signature, and yet")
+# Lines that take a signature by whichever key lies beside the sums, as
+# they did before: the one without the fingerprint, and one that names it
+# but takes any good signature.
+quolm_fault(signing readme_names_no_key
+    EDIT README "gpgv --status-fd 1 [^\n]*" "gpgv --keyring ./signing-key.gpg SHA256SUMS.asc SHA256SUMS && sha256sum -c --ignore-missing SHA256SUMS"
+    SAYS "README's lines that check a release do not name the project's key")
+quolm_fault(signing readme_trusts_the_key_beside
+    EDIT README "VALIDSIG \\.\\* ([0-9A-F]+)\\$" "VALIDSIG .*\\\\( \\1\\\\)\\\\?$"
+    SAYS "README's lines on an attacker's whole set, key and all, and yet")
+quolm_fault(signing readme_says_nothing
+    EDIT README " && echo yes [^\n]*" ""
+    SAYS "README's lines fail on the release as signed:.*they do not say yes")
+# BUILDING's lines that change the key: one that exports the new key
+# without the old one's signature, and one that derives nothing from it.
+quolm_fault(signing new_key_unsigned
+    EDIT BUILDING "gpg --armor --export \"\\$NEW\"" "gpg --armor --export --export-options export-minimal \"$NEW\""
+    SAYS "the new key carries no good signature by the old one")
+quolm_fault(signing new_key_underived
+    EDIT BUILDING "\ncmake -P project/derive.cmake\ngit commit -qam \"The release key" "\ngit commit -qam \"The release key"
+    SAYS "debian/upstream/signing-key.asc is not the new key")
+quolm_fault(signing watch_without_signature
+    EDIT WATCH "opts=\"pgpsigurlmangle=s%\\$%\\.asc%\" \\\\\n *" ""
+    SAYS "uscan checked no signature")
+quolm_fault(signing pkgbuild_without_signature
+    MAKE PKGBUILD=PKGBUILD ${QUOLM_CHECKS}/fixtures/file-with @IN@ @OUT@ "s/{,.asc}//" "/^ *.SKIP.)$/d"
+        "s/^sha256sums=('SKIP'$/sha256sums=('SKIP')/"
+    SAYS "makepkg checked no signature")
+quolm_fault(signing rpm_recipe_without_signature
+    EDIT RPM_RECIPE "%\\{gpgverify\\} [^\n]*\n" ""
+    SAYS "the RPM recipe's %prep checks no signature")
+quolm_fault(signing pkgbuild_with_another_key
+    EDIT PKGBUILD "validpgpkeys=\\('[0-9A-F]+'\\)" "validpgpkeys=('0123456789ABCDEF0123456789ABCDEF01234567')"
+    SAYS "validpgpkeys are not")
+quolm_fault(signing debian_with_another_key
+    EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
+    SAYS "signing-key.asc is not")

@@ -1,0 +1,35 @@
+# The faults that tests/checks/targets.cmake must catch, with the readers of
+# project/ (info.cmake) that it runs, a row each: the check, the fault's
+# name, the fixture that has it, and the words that the check must fail
+# with (checks.cmake says how each is run).
+
+quolm_fault(targets no_i486
+    EDIT TABLE "(\nwindows-x86 [^\n]* wine +)486 " "\\1-   "
+    SAYS "windows-x86: a 32-bit x86 target whose oldest processor is not the 486")
+quolm_fault(targets stale_presets
+    EDIT TABLE "  AMD64  " "  amd64  "
+    SAYS "CMakePresets.json is not what the table gives")
+quolm_fault(targets unknown_target
+    EDIT TABLE "\n(linux-s390x [^\n]*)"
+        "\n\\1\nlinux-sparc  Linux  sparc64-linux-gnu  sparc64  sparc64  sparc64  Linux-sparc64  qemu-sparc64  -  8192  -  ELF"
+    SAYS "linux-sparc: not in the list")
+
+# A reader of the table that takes the preset from the first column, and
+# one whose answers keep the table's order: project/ with one of them.
+function(quolm_reader_fault name file pattern replacement)
+    quolm_fault(targets ${name} ${ARGN}
+        MAKE PROJECT=project ${QUOLM_CHECKS}/fixtures/folder-with ${top}/project @OUT@ ${file} "s/${pattern}/${replacement}/")
+endfunction()
+quolm_reader_fault(preset_by_position info.cmake "\${_qt_preset_at}" "0"
+    SAYS "info.cmake gives CMake other values .*project/info answers otherwise .*presets.cmake writes other presets")
+quolm_reader_fault(answers_in_table_order info.cmake "        list(SORT columns)" ""
+    SAYS "project/info answers otherwise from the columns in another order")
+quolm_reader_refusal(targets TABLE extra_column "linux-s390x " "\\2  x"
+    "13 columns where the header \\(line 28\\) has 12")
+quolm_reader_refusal(targets TABLE fewer_columns "linux-s390x " "linux-s390x  Linux  s390x"
+    "3 columns where the header \\(line 28\\) has 12")
+quolm_reader_refusal(targets TABLE trailing_space "linux-s390x " "\\2 " "it ends in white space")
+quolm_reader_refusal(targets TABLE leading_space "linux-s390x " " \\2" "it starts with a space")
+quolm_reader_refusal(targets TABLE semicolon "linux-s390x " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
+quolm_reader_refusal(targets TABLE bracket "linux-s390x " "\\2 [x" "a '\\[', which changes where a list")
+quolm_reader_refusal(targets TABLE tab "linux-s390x " "\\2\tx" "a tab, which project/info's answers put")
