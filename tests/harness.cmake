@@ -1,7 +1,7 @@
 # What the program's tests are built from: GoogleTest, the probe of the
 # reading, the child library that starts and judges a run, the programs that
-# some tests start beside Quolm, and quolm_test().  Sets QUOLM_GTEST where
-# GoogleTest is there to build them.
+# some tests start beside Quolm, and quolm_test(); Windows' half of it is
+# windows.cmake's.  Sets QUOLM_GTEST where GoogleTest is there to build them.
 
 if(CMAKE_CROSSCOMPILING)
     # GoogleTest built for the target, from the sources that Debian's
@@ -75,46 +75,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     add_executable(seccomp_answers seccomp_answers.c)
     target_link_libraries(seccomp_answers PRIVATE quolm_warnings)
     target_link_options(seccomp_answers PRIVATE -static)
-endif()
-
-if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    target_sources(quolm_child PRIVATE child_windows.cpp)
-    if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND QUOLM_TEST_ENVIRONMENT)
-        # Quolm.exe's other way to its arguments, msvcrt.dll's ANSI vector,
-        # taken on Windows 95, 98 and Me and where msvcrt.dll has no
-        # __wgetmainargs, or one that gives nothing: copies of Quolm.exe and
-        # the reading probe that Wine runs as on Windows 98 (Quolm98,
-        # reading_probe98), and copies beside a stand-in msvcrt.dll without
-        # __wgetmainargs (old-msvcrt/) or with one that fails
-        # (failing-msvcrt/), each set so in the prefix (emulators.cmake).
-        set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-        add_library(old_msvcrt SHARED msvcrt/stand_in.c msvcrt/old.def)
-        add_library(failing_msvcrt SHARED msvcrt/stand_in.c msvcrt/failing.def)
-        target_compile_definitions(failing_msvcrt PRIVATE FAILING_WGETMAINARGS)
-        # Each in its folder, and so its import library too: both are msvcrt.
-        set_target_properties(old_msvcrt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${bin}/old-msvcrt
-            ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/old-msvcrt)
-        set_target_properties(failing_msvcrt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${bin}/failing-msvcrt
-            ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/failing-msvcrt)
-        foreach(dll IN ITEMS old_msvcrt failing_msvcrt)
-            set_target_properties(${dll} PROPERTIES PREFIX "" OUTPUT_NAME msvcrt)
-            target_link_options(${dll} PRIVATE -nostdlib -nostartfiles)
-        endforeach()
-        set(copies "")
-        foreach(copy IN ITEMS Quolm=Quolm98 reading_probe=reading_probe98 Quolm=old-msvcrt/QuolmOld
-                              reading_probe=old-msvcrt/reading_probe_old Quolm=failing-msvcrt/QuolmFail
-                              reading_probe=failing-msvcrt/reading_probe_fail)
-            string(REPLACE "=" ";" copy "${copy}")
-            list(GET copy 0 program)
-            list(GET copy 1 name)
-            list(APPEND copies ${bin}/${name}.exe)
-            add_custom_command(OUTPUT ${bin}/${name}.exe
-                COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${program}> ${bin}/${name}.exe
-                DEPENDS ${program} old_msvcrt failing_msvcrt
-                VERBATIM)
-        endforeach()
-        add_custom_target(ansi_path_copies DEPENDS ${copies})
-    endif()
 endif()
 
 # quolm_test(NAME [NEEDS target...] [DEFINES definition...]): the GoogleTest
