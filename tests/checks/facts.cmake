@@ -9,7 +9,8 @@
 # version, the changelog and the key (KEY), in the recipes and the
 # documents (Debian's copy of the key, DEBIAN_KEY, among them), is what
 # project/derive.cmake writes from them; and that what it writes of an
-# entry before a month's 10th is dated as rpm dates it.  PROJECT holds
+# entry before a month's 10th is dated as rpm dates it, and what it writes
+# from recipes of another version, release and key is the same.  PROJECT holds
 # derive.cmake (project/, unless a fault gives another).
 cmake_minimum_required(VERSION 3.25)
 foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING KEY DEBIAN_KEY
@@ -88,21 +89,26 @@ foreach(document IN ITEMS ${README} ${BUILDING})
     endif()
 endforeach()
 
-# derive(FOLDER CHANGELOG): what project/derive.cmake writes from the
-# changelog, in the folder; status and said, what it ended with.
+# derive(FOLDER CHANGELOG [VAR=file...]): what project/derive.cmake writes
+# from the changelog (and the files given in place of the recipes), in the
+# folder; status and said, what it ended with.
 function(derive folder changelog)
     file(REMOVE_RECURSE ${folder})
     file(MAKE_DIRECTORY ${folder})
+    set(inputs DEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} RPM_RECIPE=${RPM_RECIPE} PKGBUILD=${PKGBUILD}
+               DEBIAN_KEY=${DEBIAN_KEY} ${ARGN})
+    list(TRANSFORM inputs PREPEND -D)
     execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${folder} -DFACTS=${FACTS} -DCHANGELOG=${changelog}
-            -DDEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} -DRPM_RECIPE=${RPM_RECIPE} -DPKGBUILD=${PKGBUILD}
-            -DREADME=${README} -DBUILDING=${BUILDING} -DKEY=${KEY} -DDEBIAN_KEY=${DEBIAN_KEY}
+            ${inputs} -DREADME=${README} -DBUILDING=${BUILDING} -DKEY=${KEY}
             -P ${PROJECT}/derive.cmake
         RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
     set(status ${status} PARENT_SCOPE)
     set(said "${said}" PARENT_SCOPE)
 endfunction()
 set(derived ${WORK}/derived)
+file(REMOVE_RECURSE ${WORK}/stale)
 derive(${derived} ${CHANGELOG})
+set(derived_status ${status})
 if(NOT status EQUAL 0)
     string(APPEND faults "\n  project/derive.cmake fails on them:\n${said}")
 else()
@@ -116,12 +122,51 @@ else()
     endforeach()
 endif()
 
+# What it writes of the version, the release and the key follows from the
+# facts, the changelog and the key alone, never from what a recipe held
+# before (makepkg reads pkgver, pkgrel and validpgpkeys, rpm Version): from
+# recipes of another version, release and key, it writes the same.
+set(stale "")
+foreach(edit IN ITEMS "PKGBUILD|\npkgver=[^\n]*|\npkgver=0.0.1" "PKGBUILD|\npkgrel=[^\n]*|\npkgrel=3"
+        "PKGBUILD|\nvalidpgpkeys=[^\n]*|\nvalidpgpkeys=('0000000000000000000000000000000000000000')"
+        "RPM_RECIPE|\nVersion:( +)[^\n]*|\nVersion:\\10.0.1" "DEBIAN_KEY|\n[A-Za-z0-9+/=]+\n|\nAAAA\n")
+    string(REPLACE "|" ";" edit "${edit}")
+    list(GET edit 0 file)
+    list(GET edit 1 regex)
+    list(GET edit 2 replacement)
+    get_filename_component(name ${${file}} NAME)
+    if(NOT EXISTS ${WORK}/stale/${name})
+        file(READ ${${file}} text)
+        list(APPEND stale ${file}=${WORK}/stale/${name})
+    else()
+        file(READ ${WORK}/stale/${name} text)
+    endif()
+    string(REGEX REPLACE "${regex}" "${replacement}" text "${text}")
+    file(WRITE ${WORK}/stale/${name} "${text}")
+endforeach()
+derive(${WORK}/stale/derived ${CHANGELOG} ${stale})
+if(NOT derived_status EQUAL 0)
+elseif(NOT status EQUAL 0)
+    string(APPEND faults "\n  project/derive.cmake fails on recipes of another version:\n${said}")
+else()
+    foreach(file IN ITEMS RPM_RECIPE PKGBUILD DEBIAN_KEY)
+        get_filename_component(name ${${file}} NAME)
+        file(READ ${derived}/${name} from_tree)
+        file(READ ${WORK}/stale/derived/${name} from_stale)
+        if(NOT from_stale STREQUAL from_tree)
+            string(APPEND faults "\n  project/derive.cmake writes ${name} otherwise from one of another version, release or key")
+        endif()
+    endforeach()
+endif()
+
 # The changelog with its newest entry on the 4th, as Debian's changelog and
-# date -R write it: rpm's heading of each entry dates it as rpm dates one,
-# "Mon Jan 04 2027", the day in two digits.
+# date -R write it, and an older one on the 9th in one digit, as Debian's
+# format allows: rpm's heading of each entry dates it as rpm dates one,
+# "Mon Jan 04 2027", "Wed Dec 09 2026", the day in two digits.
 file(READ ${CHANGELOG} text)
 string(REGEX REPLACE "\n -- ([^\n]*)  [A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9]+ " "\n -- \\1  Mon, 04 Jan 2027 "
     text "${text}")
+string(APPEND text "\n${QUOLM_FACT_NAME} (0.9.9) unstable; urgency=medium\n\n  * An older entry.\n\n -- ${who}  Wed, 9 Dec 2026 00:00:00 +0000\n")
 file(WRITE ${WORK}/day/changelog "${text}")
 derive(${WORK}/day/derived ${WORK}/day/changelog)
 if(status EQUAL 0)
