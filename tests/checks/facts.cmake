@@ -1,11 +1,12 @@
 # FACTS=facts RPM_RECIPE=quolm.spec PKGBUILD=PKGBUILD CONTROL=control
 # DEBIAN_CHANGELOG=changelog CHANGELOG=changelog README=README.md
 # BUILDING=BUILDING.md KEY=signing-key.asc DEBIAN_KEY=signing-key.asc
-# WORK=folder [PROJECT=folder] cmake -P facts.cmake
+# WORK=folder [PROJECT=folder] [RPMSPEC=rpmspec] cmake -P facts.cmake
 #
 # Fails unless every recipe states the package facts (FACTS) as they are
 # there: the RPM recipe, Arch's PKGBUILD, Debian's control file and
-# changelog, and the project's changelog; and unless what follows from the
+# changelog, and the project's changelog, as lines and as rpm and makepkg
+# read them; and unless what follows from the
 # version, the changelog and the key (KEY), in the recipes and the
 # documents (Debian's copy of the key, DEBIAN_KEY, among them), is what
 # project/derive.cmake writes from them; and that what it writes of an
@@ -14,7 +15,7 @@
 # derive.cmake (project/, unless a fault gives another).
 cmake_minimum_required(VERSION 3.25)
 foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING KEY DEBIAN_KEY
-                      WORK PROJECT)
+                      WORK PROJECT RPMSPEC)
     set(${input} "$ENV{${input}}")
 endforeach()
 if(NOT PROJECT)
@@ -68,6 +69,34 @@ holds(${PKGBUILD} "pkgname=${n}" "pkgdesc='${QUOLM_FACT_SUMMARY}'"
 holds(${CONTROL} "Source: ${n}" "Package: ${n}" "Maintainer: ${who}" "Homepage: ${QUOLM_FACT_HOMEPAGE}"
     "Vcs-Browser: ${browser}" "Vcs-Git: ${repository}"
     "Description: ${QUOLM_FACT_SYNOPSIS}" ${debian_description})
+
+# As each tool reads its recipe: makepkg sources the PKGBUILD in bash, so
+# the value that a variable ends with is the one that counts; rpm expands
+# the recipe's macros (rpmspec, where RPMSPEC names it), and its release is
+# the first package's of the version, as Debian's changelog has it.
+set(should "${n}\n${v}\n1\n${QUOLM_FACT_SUMMARY}\n${QUOLM_FACT_HOMEPAGE}\n${QUOLM_FACT_LICENSE}\n")
+# read_as(TOOL FILE COMMAND...): what the command, TOOL's reading of FILE,
+# prints is the facts' name, version, release, summary, homepage and licence.
+function(read_as tool file)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE read RESULT_VARIABLE status ERROR_VARIABLE said)
+    if(NOT status EQUAL 0)
+        set(faults "${faults}\n  ${tool} cannot read ${file}: ${said}" PARENT_SCOPE)
+    elseif(NOT read STREQUAL should)
+        string(REPLACE "\n" ", " read "${read}")
+        string(REPLACE "\n" ", " shown "${should}")
+        set(faults "${faults}\n  ${tool} reads ${file} as ${read}not ${shown}the facts' name, version, release, summary, homepage and licence" PARENT_SCOPE)
+    endif()
+endfunction()
+find_program(bash NAMES bash REQUIRED)
+read_as(makepkg ${PKGBUILD} ${bash} -c
+    "source \"$1\" && printf '%s\\n' \"$pkgname\" \"$pkgver\" \"$pkgrel\" \"$pkgdesc\" \"$url\" \"\${license[*]}\""
+    _ ${PKGBUILD})
+if(RPMSPEC)
+    read_as(rpm ${RPM_RECIPE} ${RPMSPEC} -q --srpm --define "dist %{nil}"
+        --qf "%{name}\\n%{version}\\n%{release}\\n%{summary}\\n%{url}\\n%{license}\\n" ${RPM_RECIPE})
+else()
+    message(STATUS "No rpmspec: rpm's reading of ${RPM_RECIPE} is not checked")
+endif()
 
 # The changelog's newest entry is the maintainer's (derive.cmake holds its
 # version, and writes Debian's from it).

@@ -127,3 +127,13 @@ quolm_fault(facts refuses_another_release
     MAKE PROJECT=project ${QUOLM_CHECKS}/fixtures/folder-with ${top}/project @OUT@ derive.cmake
         "s/^file(READ \${PKGBUILD} pkgbuild)$/&\\nif(pkgbuild MATCHES \"pkgrel=3\")\\n    message(FATAL_ERROR \"pkgrel 3\")\\nendif()/"
     SAYS "derive.cmake fails on recipes of another version:.*pkgrel 3")
+# Values as the tools read them: a PKGBUILD whose pkgdesc is set again
+# further on, as bash takes the last; and a recipe of another release.
+quolm_fault(facts pkgbuild_pkgdesc_again
+    EDIT PKGBUILD "(\npkgdesc=[^\n]*)" "\\1\npkgdesc='Sleep'"
+    SAYS "makepkg reads [^ ]*PKGBUILD as quolm, [^ ]*, 1, Sleep, ")
+if(QUOLM_RPMSPEC)
+    quolm_fault(facts rpm_release
+        EDIT RPM_RECIPE "\nRelease:( +)1" "\nRelease:\\12"
+        SAYS "rpm reads [^ ]*quolm.spec as quolm, [^ ]*, 2, Pause")
+endif()
