@@ -20,3 +20,12 @@ quolm_tree_fault(strict_warns "    set(QUOLM_WERROR ON)" "    set(QUOLM_WERROR O
     SAYS "with QUOLM_STRICT, a source that warns under -Wall builds")
 quolm_tree_fault(dynamic_by_default "option(QUOLM_STATIC$" "option(QUOLM_LINK_STATIC"
     SAYS "a plain configure does not link Quolm statically")
+# Release by its name, not by a word that begins it.
+quolm_tree_fault(release_with_debug_info "set(CMAKE_BUILD_TYPE Release CACHE" "set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE"
+    SAYS "a plain configure's build type is not Release: CMAKE_BUILD_TYPE:STRING=RelWithDebInfo")
+# A configure that fails, plainly and with QUOLM_STRICT alone.
+quolm_fault(build_options plain_configure_fails
+    SET "OPTIONS=-DQUOLM_SANITIZE=ON"
+    SAYS "A plain configure fails:.*The sanitizers need a dynamic build")
+quolm_tree_fault(strict_configure_fails "    set(QUOLM_WERROR ON)" "    message(FATAL_ERROR \"strict\")"
+    SAYS "A configure with QUOLM_STRICT fails:.*strict")

@@ -1,19 +1,21 @@
 # FACTS=facts RPM_RECIPE=quolm.spec PKGBUILD=PKGBUILD CONTROL=control
 # DEBIAN_CHANGELOG=changelog CHANGELOG=changelog README=README.md
 # BUILDING=BUILDING.md KEY=signing-key.asc DEBIAN_KEY=signing-key.asc
-# WORK=folder [PROJECT=folder] cmake -P facts.cmake
+# WORK=folder [PROJECT=folder] [RPMSPEC=rpmspec] cmake -P facts.cmake
 #
 # Fails unless every recipe states the package facts (FACTS) as they are
 # there: the RPM recipe, Arch's PKGBUILD, Debian's control file and
-# changelog, and the project's changelog; and unless what follows from the
+# changelog, and the project's changelog, as lines and as rpm and makepkg
+# read them; and unless what follows from the
 # version, the changelog and the key (KEY), in the recipes and the
 # documents (Debian's copy of the key, DEBIAN_KEY, among them), is what
 # project/derive.cmake writes from them; and that what it writes of an
-# entry before a month's 10th is dated as rpm dates it.  PROJECT holds
+# entry before a month's 10th is dated as rpm dates it, and what it writes
+# from recipes of another version, release and key is the same.  PROJECT holds
 # derive.cmake (project/, unless a fault gives another).
 cmake_minimum_required(VERSION 3.25)
 foreach(input IN ITEMS FACTS RPM_RECIPE PKGBUILD CONTROL DEBIAN_CHANGELOG CHANGELOG README BUILDING KEY DEBIAN_KEY
-                      WORK PROJECT)
+                      WORK PROJECT RPMSPEC)
     set(${input} "$ENV{${input}}")
 endforeach()
 if(NOT PROJECT)
@@ -68,6 +70,34 @@ holds(${CONTROL} "Source: ${n}" "Package: ${n}" "Maintainer: ${who}" "Homepage: 
     "Vcs-Browser: ${browser}" "Vcs-Git: ${repository}"
     "Description: ${QUOLM_FACT_SYNOPSIS}" ${debian_description})
 
+# As each tool reads its recipe: makepkg sources the PKGBUILD in bash, so
+# the value that a variable ends with is the one that counts; rpm expands
+# the recipe's macros (rpmspec, where RPMSPEC names it), and its release is
+# the first package's of the version, as Debian's changelog has it.
+set(should "${n}\n${v}\n1\n${QUOLM_FACT_SUMMARY}\n${QUOLM_FACT_HOMEPAGE}\n${QUOLM_FACT_LICENSE}\n")
+# read_as(TOOL FILE COMMAND...): what the command, TOOL's reading of FILE,
+# prints is the facts' name, version, release, summary, homepage and licence.
+function(read_as tool file)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE read RESULT_VARIABLE status ERROR_VARIABLE said)
+    if(NOT status EQUAL 0)
+        set(faults "${faults}\n  ${tool} cannot read ${file}: ${said}" PARENT_SCOPE)
+    elseif(NOT read STREQUAL should)
+        string(REPLACE "\n" ", " read "${read}")
+        string(REPLACE "\n" ", " shown "${should}")
+        set(faults "${faults}\n  ${tool} reads ${file} as ${read}not ${shown}the facts' name, version, release, summary, homepage and licence" PARENT_SCOPE)
+    endif()
+endfunction()
+find_program(bash NAMES bash REQUIRED)
+read_as(makepkg ${PKGBUILD} ${bash} -c
+    "source \"$1\" && printf '%s\\n' \"$pkgname\" \"$pkgver\" \"$pkgrel\" \"$pkgdesc\" \"$url\" \"\${license[*]}\""
+    _ ${PKGBUILD})
+if(RPMSPEC)
+    read_as(rpm ${RPM_RECIPE} ${RPMSPEC} -q --srpm --define "dist %{nil}"
+        --qf "%{name}\\n%{version}\\n%{release}\\n%{summary}\\n%{url}\\n%{license}\\n" ${RPM_RECIPE})
+else()
+    message(STATUS "No rpmspec: rpm's reading of ${RPM_RECIPE} is not checked")
+endif()
+
 # The changelog's newest entry is the maintainer's (derive.cmake holds its
 # version, and writes Debian's from it).
 quolm_read_changelog(FILE ${CHANGELOG})
@@ -88,21 +118,26 @@ foreach(document IN ITEMS ${README} ${BUILDING})
     endif()
 endforeach()
 
-# derive(FOLDER CHANGELOG): what project/derive.cmake writes from the
-# changelog, in the folder; status and said, what it ended with.
+# derive(FOLDER CHANGELOG [VAR=file...]): what project/derive.cmake writes
+# from the changelog (and the files given in place of the recipes), in the
+# folder; status and said, what it ended with.
 function(derive folder changelog)
     file(REMOVE_RECURSE ${folder})
     file(MAKE_DIRECTORY ${folder})
+    set(inputs DEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} RPM_RECIPE=${RPM_RECIPE} PKGBUILD=${PKGBUILD}
+               DEBIAN_KEY=${DEBIAN_KEY} ${ARGN})
+    list(TRANSFORM inputs PREPEND -D)
     execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${folder} -DFACTS=${FACTS} -DCHANGELOG=${changelog}
-            -DDEBIAN_CHANGELOG=${DEBIAN_CHANGELOG} -DRPM_RECIPE=${RPM_RECIPE} -DPKGBUILD=${PKGBUILD}
-            -DREADME=${README} -DBUILDING=${BUILDING} -DKEY=${KEY} -DDEBIAN_KEY=${DEBIAN_KEY}
+            ${inputs} -DREADME=${README} -DBUILDING=${BUILDING} -DKEY=${KEY}
             -P ${PROJECT}/derive.cmake
         RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
     set(status ${status} PARENT_SCOPE)
     set(said "${said}" PARENT_SCOPE)
 endfunction()
 set(derived ${WORK}/derived)
+file(REMOVE_RECURSE ${WORK}/stale)
 derive(${derived} ${CHANGELOG})
+set(derived_status ${status})
 if(NOT status EQUAL 0)
     string(APPEND faults "\n  project/derive.cmake fails on them:\n${said}")
 else()
@@ -116,12 +151,51 @@ else()
     endforeach()
 endif()
 
+# What it writes of the version, the release and the key follows from the
+# facts, the changelog and the key alone, never from what a recipe held
+# before (makepkg reads pkgver, pkgrel and validpgpkeys, rpm Version): from
+# recipes of another version, release and key, it writes the same.
+set(stale "")
+foreach(edit IN ITEMS "PKGBUILD|\npkgver=[^\n]*|\npkgver=0.0.1" "PKGBUILD|\npkgrel=[^\n]*|\npkgrel=3"
+        "PKGBUILD|\nvalidpgpkeys=[^\n]*|\nvalidpgpkeys=('0000000000000000000000000000000000000000')"
+        "RPM_RECIPE|\nVersion:( +)[^\n]*|\nVersion:\\10.0.1" "DEBIAN_KEY|\n[A-Za-z0-9+/=]+\n|\nAAAA\n")
+    string(REPLACE "|" ";" edit "${edit}")
+    list(GET edit 0 file)
+    list(GET edit 1 regex)
+    list(GET edit 2 replacement)
+    get_filename_component(name ${${file}} NAME)
+    if(NOT EXISTS ${WORK}/stale/${name})
+        file(READ ${${file}} text)
+        list(APPEND stale ${file}=${WORK}/stale/${name})
+    else()
+        file(READ ${WORK}/stale/${name} text)
+    endif()
+    string(REGEX REPLACE "${regex}" "${replacement}" text "${text}")
+    file(WRITE ${WORK}/stale/${name} "${text}")
+endforeach()
+derive(${WORK}/stale/derived ${CHANGELOG} ${stale})
+if(NOT derived_status EQUAL 0)
+elseif(NOT status EQUAL 0)
+    string(APPEND faults "\n  project/derive.cmake fails on recipes of another version:\n${said}")
+else()
+    foreach(file IN ITEMS RPM_RECIPE PKGBUILD DEBIAN_KEY)
+        get_filename_component(name ${${file}} NAME)
+        file(READ ${derived}/${name} from_tree)
+        file(READ ${WORK}/stale/derived/${name} from_stale)
+        if(NOT from_stale STREQUAL from_tree)
+            string(APPEND faults "\n  project/derive.cmake writes ${name} otherwise from one of another version, release or key")
+        endif()
+    endforeach()
+endif()
+
 # The changelog with its newest entry on the 4th, as Debian's changelog and
-# date -R write it: rpm's heading of each entry dates it as rpm dates one,
-# "Mon Jan 04 2027", the day in two digits.
+# date -R write it, and an older one on the 9th in one digit, as Debian's
+# format allows: rpm's heading of each entry dates it as rpm dates one,
+# "Mon Jan 04 2027", "Wed Dec 09 2026", the day in two digits.
 file(READ ${CHANGELOG} text)
 string(REGEX REPLACE "\n -- ([^\n]*)  [A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9]+ " "\n -- \\1  Mon, 04 Jan 2027 "
     text "${text}")
+string(APPEND text "\n${QUOLM_FACT_NAME} (0.9.9) unstable; urgency=medium\n\n  * An older entry.\n\n -- ${who}  Wed, 9 Dec 2026 00:00:00 +0000\n")
 file(WRITE ${WORK}/day/changelog "${text}")
 derive(${WORK}/day/derived ${WORK}/day/changelog)
 if(status EQUAL 0)

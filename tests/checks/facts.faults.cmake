@@ -89,3 +89,51 @@ foreach(row IN ITEMS
         EDIT ${variable} "(^|\n)(${start})([^\n]*)" "\\1\\2x\\3"
         SAYS "${says}")
 endforeach()
+
+# A line that a recipe holds with more after it is not the line.
+quolm_fault(facts rpm_summary_and_more
+    EDIT RPM_RECIPE "\n(Summary: *[^\n]*)" "\n\\1 at once"
+    SAYS "quolm.spec lacks the line: Summary:")
+# The rpm recipe's version, and a version in BUILDING.md, each other than
+# the facts'.
+quolm_fault(facts rpm_version
+    EDIT RPM_RECIPE "\nVersion:( +)[^\n]*" "\nVersion:\\10.0.1"
+    SAYS "quolm.spec is not what cmake -P project/derive.cmake writes")
+quolm_fault(facts building_names_another_version
+    EDIT BUILDING "quolm-[0-9.]*\\.tar\\.gz && cp" "quolm-0.0.1.tar.gz && cp"
+    SAYS "BUILDING.md names 0.0.1, not the facts' version")
+# The newest entry the maintainer's by name, but at another address.
+quolm_fault(facts changelog_address
+    EDIT CHANGELOG "\n -- ([^<]*)<[^>]*>" "\n -- \\1<someone@example.org>"
+    SAYS "its newest entry is [^\n]*<someone@example.org>'s")
+# Writers that date an older entry on the 9th in one digit, and that keep
+# the PKGBUILD's pkgrel of the release before: project/ with its
+# derive.cmake so.
+quolm_fault(facts rpm_ninth_in_one_digit
+    MAKE PROJECT=project ${QUOLM_CHECKS}/fixtures/folder-with ${top}/project @OUT@ derive.cmake "s/if(day LESS 10)/if(day LESS 9)/"
+    SAYS "rpm's changelog dates 0.9.9 \"\\* Wed Dec 9 2026\", not \"\\* Wed Dec 09 2026\"")
+quolm_fault(facts pkgrel_kept
+    MAKE PROJECT=project ${QUOLM_CHECKS}/fixtures/folder-with ${top}/project @OUT@ derive.cmake "/npkgrel=1/d"
+    SAYS "derive.cmake writes PKGBUILD otherwise from one of another version, release or key")
+quolm_reader_refusal(facts FACTS trailing_tab "Summary: " "\\2\t" "it ends in white space")
+# BUILDING.md naming the version before, as Debian's changelog has it last:
+# derive.cmake would write the facts' in its place.
+quolm_fault(facts building_not_derived
+    EDIT BUILDING "quolm-[0-9.]*\\.tar\\.gz && cp" "quolm-0.0.1.tar.gz && cp"
+    MAKE DEBIAN_CHANGELOG=changelog sed -n -e "1s/([^)]*-1)/(0.0.1-1)/" -e "w @OUT@" @IN@
+    SAYS "BUILDING.md is not what cmake -P project/derive.cmake writes")
+# A writer that fails on a recipe of another release.
+quolm_fault(facts refuses_another_release
+    MAKE PROJECT=project ${QUOLM_CHECKS}/fixtures/folder-with ${top}/project @OUT@ derive.cmake
+        "s/^file(READ \${PKGBUILD} pkgbuild)$/&\\nif(pkgbuild MATCHES \"pkgrel=3\")\\n    message(FATAL_ERROR \"pkgrel 3\")\\nendif()/"
+    SAYS "derive.cmake fails on recipes of another version:.*pkgrel 3")
+# Values as the tools read them: a PKGBUILD whose pkgdesc is set again
+# further on, as bash takes the last; and a recipe of another release.
+quolm_fault(facts pkgbuild_pkgdesc_again
+    EDIT PKGBUILD "(\npkgdesc=[^\n]*)" "\\1\npkgdesc='Sleep'"
+    SAYS "makepkg reads [^ ]*PKGBUILD as quolm, [^ ]*, 1, Sleep, ")
+if(QUOLM_RPMSPEC)
+    quolm_fault(facts rpm_release
+        EDIT RPM_RECIPE "\nRelease:( +)1" "\nRelease:\\12"
+        SAYS "rpm reads [^ ]*quolm.spec as quolm, [^ ]*, 2, Pause")
+endif()

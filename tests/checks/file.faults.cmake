@@ -11,3 +11,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         SET PROGRAM=$<TARGET_FILE:fixture_dynamic> "SAYS=ELF"
         SAYS "not statically linked")
 endif()
+# What file says from its start, not a part of it further on.
+quolm_fault(file part_of_what_it_says
+    SET "SAYS=executable"
+    SAYS "not what its row says: executable")

@@ -12,7 +12,7 @@ function(quolm_past_i486 objdump file out)
     # and MMX and SSE, whose registers show in the operands.
     set(newer "cmov[a-z]+|fcmov[a-z]+|f(u)?comip?|cmpxchg8b|cmpxchg16b|rdtscp?|rdpmc|cpuid"
               "|sys(enter|exit|call|ret)|endbr(32|64)|nop[wl]|emms|femms|[lms]fence|movnti"
-              "|prefetch[a-z0-9]*|clflush|fxsave|fxrstor|[ls]dmxcsr|popcnt|movbe")
+              "|prefetch[a-z0-9]*|clflush|fxsave|fxrstor|ldmxcsr|stmxcsr|popcnt|movbe")
     string(JOIN "" newer ${newer})
     set(ENV{LC_ALL} C)
     execute_process(COMMAND ${objdump} -d ${file} OUTPUT_VARIABLE code RESULT_VARIABLE status)

@@ -16,6 +16,14 @@ if(QUOLM_TARGET_OLDEST STREQUAL "486")
     quolm_fault(i486 sse
         SET PROGRAM=$<TARGET_OBJECTS:fixture_sse>
         SAYS "past the i486 at [0-9a-f]+:[^\n]*%xmm")
+    # Each other instruction that came after the i486, by its name.
+    foreach(name IN ITEMS fcmovb fcomi fucomip cmpxchg8b rdtsc rdtscp rdpmc cpuid sysenter sysexit syscall
+                          nopw nopl femms lfence mfence sfence movnti prefetchnta prefetchw clflush fxsave
+                          fxrstor ldmxcsr stmxcsr popcnt movbe)
+        quolm_fault(i486 ${name}
+            SET PROGRAM=$<TARGET_OBJECTS:fixture_later_instructions>
+            SAYS "past the i486 at [0-9a-f]+: ${name}[^a-z0-9]")
+    endforeach()
     # A listing that the check does not understand passes nothing.
     quolm_fault(i486 no_listing
         SET OBJDUMP=true

@@ -9,3 +9,20 @@ quolm_fault(new_processor presets_elsewhere
     MAKE SOURCE=source ${QUOLM_CHECKS}/fixtures/tree-with @IN@ @OUT@ project/presets.cmake
         "s#set(OUT \${top}/CMakePresets.json)#set(OUT \${top}/project/CMakePresets.json)#"
     SAYS "the steps change other files than BUILDING.md lists:.*> only in tree: project/CMakePresets.json")
+# Each other step that fails, in a tree whose fault it meets: a table with
+# no host row to make the new one from, a build that will not configure
+# for a target, a program that does not build, and one that takes two
+# arguments.
+function(quolm_new_processor_fault name file expression)
+    quolm_fault(new_processor ${name} ${ARGN}
+        MAKE SOURCE=source ${QUOLM_CHECKS}/fixtures/tree-with @IN@ @OUT@ ${file} "${expression}")
+endfunction()
+quolm_new_processor_fault(no_host_row project/targets "s/^default /host    /"
+    SAYS "no row made from project/targets' host row")
+quolm_new_processor_fault(no_cross_configure CMakeLists.txt
+    "s/^include(CTest)$/if(QUOLM_TARGET)\\n    message(FATAL_ERROR \"no cross build\")\\nendif()\\n&/"
+    SAYS "cmake --preset linux-newcpu fails in the copy:.*no cross build")
+quolm_new_processor_fault(no_build Quolm/Quolm.cpp "1s/^/#error no build\\n/"
+    SAYS "the new preset does not build Quolm:.*no build")
+quolm_new_processor_fault(two_arguments Quolm/Quolm.cpp "s/if (argc != 2)/if (argc > 3)/"
+    SAYS "the new preset's Quolm 1 2 exits 0")

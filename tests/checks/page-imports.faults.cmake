@@ -6,3 +6,6 @@
 quolm_fault(page_imports no_get_version
     EDIT PAGE "\\.Fn GetVersion ,\n" ""
     SAYS "GetVersion is not named")
+quolm_fault(page_imports no_wgetmainargs
+    EDIT PAGE "\\.Fn __wgetmainargs[^\n]*\n" ""
+    SAYS "__wgetmainargs is not named")

@@ -6,3 +6,13 @@
 quolm_fault(page_lint empty_xr
     EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Xr"
     SAYS "skipping empty macro: Xr")
+# groff's words alone, with mandoc's lint left out; and a lint that fails
+# saying nothing.
+quolm_fault(page_lint groff_unknown_macro
+    SET MANDOC=
+    EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Nosuch"
+    SAYS "groff -ww -mandoc -z [^\n]*:.*macro 'Nosuch' not defined")
+# (By its path: CMake takes a tool named false for none.)
+quolm_fault(page_lint silent_failure
+    SET MANDOC=/bin/false
+    SAYS "/bin/false -Tlint [^\n]*Quolm.1:")

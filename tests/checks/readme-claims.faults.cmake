@@ -12,3 +12,10 @@ quolm_fault(readme_claims readme_claims_another_pause
 quolm_fault(readme_claims readme_claims_an_unread_pause
     EDIT README "`Quolm 0.5` pauses 0 ms" "`Quolm 0.25` pauses 0 ms"
     SAYS "README.md says what `Quolm 0.25` pauses, which .*reading_cases.h has no row for")
+# A status of the README's other than the page's, as many as the page's.
+quolm_fault(readme_claims readme_another_status
+    EDIT README "\n\\| 2 \\| Linux: the system refused" "\n| 3 | Linux: the system refused"
+    SAYS "README.md gives the exit statuses 0.1.3.128 \\+ n, .*Quolm.1 0.1.2.128 \\+ n")
+quolm_fault(readme_claims no_usage
+    EDIT README "\n## Usage\n" "\n## Use\n"
+    SAYS "README.md has no section Usage")

@@ -15,3 +15,11 @@ quolm_fault(readme_examples no_pause
 quolm_fault(readme_examples two_numbers
     EDIT README "    Quolm 1500\n" "    Quolm 1500 2\n"
     SAYS "they write: Quolm wants exactly one argument")
+# An example that fails, last, as cmd's status is the last command's; and
+# the examples under another heading than the one that they are read by.
+quolm_fault(readme_examples fails
+    EDIT README "    Quolm 1500\n" "    Quolm 1500\n    Quolm\n"
+    SAYS "they end with status 1")
+quolm_fault(readme_examples no_examples
+    EDIT README "In a batch file, or at cmd's prompt:" "In a batch file:"
+    SAYS "no cmd examples under \"In a batch file, or at cmd's prompt:\"")

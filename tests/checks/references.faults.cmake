@@ -9,3 +9,11 @@ quolm_fault(references getenv
 quolm_fault(references no_listing
     SET NM=true
     SAYS "no reference found: nm's listing was not understood")
+# Each other name that reads the environment, C's and Windows'.
+foreach(name IN ITEMS secure_getenv getenv_s wgetenv wgetenv_s dupenv_s wdupenv_s environ wenviron p__environ
+                      p__wenviron initenv winitenv GetEnvironmentVariableA GetEnvironmentVariableW
+                      GetEnvironmentStrings GetEnvironmentStringsW ExpandEnvironmentStringsA)
+    quolm_fault(references ${name}
+        SET "OBJECTS=$<JOIN:$<TARGET_OBJECTS:fixture_names_environment>,|>"
+        SAYS "names_environment.c[^ ]* refers to _*${name}[^A-Za-z0-9_]")
+endforeach()

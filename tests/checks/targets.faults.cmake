@@ -33,3 +33,13 @@ quolm_reader_refusal(targets TABLE leading_space "linux-s390x " " \\2" "it start
 quolm_reader_refusal(targets TABLE semicolon "linux-s390x " "sed:&\\x3bx" "a ';', which a list of CMake's splits")
 quolm_reader_refusal(targets TABLE bracket "linux-s390x " "\\2 [x" "a '\\[', which changes where a list")
 quolm_reader_refusal(targets TABLE tab "linux-s390x " "\\2\tx" "a tab, which project/info's answers put")
+# The i486 as the oldest, by its name, not by there being one; in a row
+# other than the first that the rule is for.
+quolm_fault(targets another_oldest
+    EDIT TABLE "(\nlinux-i386 [^\n]* qemu-i386 +)486( +)" "\\1pentium\\2"
+    SAYS "linux-i386: a 32-bit x86 target whose oldest processor is not the 486")
+# A preset that BUILDING.md names, but not in its list of where Quolm runs.
+quolm_fault(targets named_outside_the_list
+    MAKE BUILDING=BUILDING.md sed -n -e "s/| `linux-s390x` |/| s390x |/" -e "1s/^/`linux-s390x` /" -e "w @OUT@" @IN@
+    SAYS "linux-s390x: not in the list of where Quolm runs")
+quolm_reader_refusal(targets TABLE closing_bracket "linux-s390x " "\\2 x]" "a '\\]', which changes where a list")
