@@ -43,3 +43,17 @@ quolm_fault(signing pkgbuild_with_another_key
 quolm_fault(signing debian_with_another_key
     EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
     SAYS "signing-key.asc is not")
+# packaging/sign as it signs: by gpg's default key, where the keyring
+# holds another; binary, not armoured; and the file itself, signed inline,
+# whose armour is a message's.
+# (Run from this tree, as packaging/sign is.)
+function(quolm_sign_fault name)
+    quolm_fault(signing ${name}
+        MAKE SIGN=sign ${QUOLM_CHECKS}/fixtures/file-with @IN@ @OUT@ "s|^cd .*|cd '${top}'|" ${ARGN})
+endfunction()
+quolm_sign_fault(by_the_default_key "s/--local-user \"\\$fingerprint\" //"
+    SAYS "SHA256SUMS.asc is not signed by the key named, [0-9A-F]+, where the keyring holds another")
+quolm_sign_fault(binary "s/--armor --detach-sign/--detach-sign/"
+    SAYS "SHA256SUMS.asc is not an ASCII-armoured signature")
+quolm_sign_fault(inline "s/--armor --detach-sign/--armor --sign/"
+    SAYS "SHA256SUMS.asc is not an ASCII-armoured signature")
