@@ -78,3 +78,6 @@ quolm_image_fault(config_for_another_processor "config = dict\\(place, created=c
 quolm_image_fault(argument_in_the_entry_point "Entrypoint=\\[\"/Quolm\"\\], Cmd=\\[\"-1\"\\]"
     "Entrypoint=[\"/Quolm\", \"-1\"], Cmd=[]"
     SAYS "linux/amd64: Quolm 500 under runc, as nobody: status 1")
+quolm_image_fault(platform_untagged "\"org\\.opencontainers\\.image\\.ref\\.name\": tag}"
+    "\"org.opencontainers.image.ref.name\": tag + \"-x\"}"
+    SAYS "linux/amd64: index.json does not tag its image ${v}-amd64")

@@ -91,3 +91,5 @@ quolm_fault(manifests readme_scoop_line
 quolm_fault(manifests readme_releases_elsewhere
     EDIT README "https://quolm.example.org/releases/" "https://example.com/quolm/releases/"
     SAYS "README.md: it names the releases at https://example.com/quolm/releases/")
+quolm_manifest_fault(scoop_no_license quolm.json "/^    \"license\": /d"
+    SAYS "quolm.json: no license")

@@ -59,3 +59,7 @@ quolm_package_fault(tarball_folder_closed ${host_tarball} "chmod 0700 ${host_top
 quolm_fault(release_packages tarball_of_a_user SET ONLY=default
     MAKE RELEASE=release env OWNER=1000 ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${host_tarball} true
     SAYS "${host_tarball} holds entries of another mode or owner than 0/0's 0755 or 0644:\ndrwxr-xr-x 1000/1000 ${host_top}/\n")
+# RPMs in a release whose sums say that it has none.
+quolm_fault(release_packages rpms_said_left_out SET ONLY=default
+    MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/links-with @IN@ @OUT@ SHA256SUMS "1i # no RPMs: packaging/release --without-rpms"
+    SAYS "${host_rpm} is in a release whose SHA256SUMS says that it has no RPMs")

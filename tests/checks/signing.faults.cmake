@@ -57,3 +57,17 @@ quolm_sign_fault(binary "s/--armor --detach-sign/--detach-sign/"
     SAYS "SHA256SUMS.asc is not an ASCII-armoured signature")
 quolm_sign_fault(inline "s/--armor --detach-sign/--armor --sign/"
     SAYS "SHA256SUMS.asc is not an ASCII-armoured signature")
+# The rest of its rules: a signer that signs the sums alone, README's lines
+# that check the signature and not the sums, a key file that gpg reads no
+# key in, and a watch file that looks elsewhere.
+quolm_sign_fault(sums_alone "s| \"\\$folder/quolm-\\$version\\.tar\\.gz\"||"
+    SAYS "packaging/sign made no quolm-[^ ]*\\.tar\\.gz\\.asc")
+quolm_fault(signing readme_checks_no_sums
+    EDIT README " && sha256sum -c --ignore-missing SHA256SUMS && echo yes" " && echo yes"
+    SAYS "README's lines on a changed package, and yet")
+quolm_fault(signing key_unreadable
+    EDIT KEY "-----BEGIN PGP PUBLIC KEY BLOCK-----" "-----BEGIN NOTHING-----"
+    SAYS "gpg reads no key in")
+quolm_fault(signing watch_elsewhere
+    EDIT WATCH "https://quolm\\.example\\.org/" "https://example.com/quolm/"
+    SAYS "does not name the home page, https://quolm.example.org/")
