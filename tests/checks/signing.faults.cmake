@@ -71,3 +71,17 @@ quolm_fault(signing key_unreadable
 quolm_fault(signing watch_elsewhere
     EDIT WATCH "https://quolm\\.example\\.org/" "https://example.com/quolm/"
     SAYS "does not name the home page, https://quolm.example.org/")
+# README's lines that check nothing but name the key; and each
+# distribution's check on a recipe that cannot find or unpack the tarball.
+quolm_fault(signing readme_checks_nothing
+    EDIT README "gpgv --status-fd 1 [^\n]*VALIDSIG [^\n]* ([0-9A-F]+)\\$' && sha256sum -c --ignore-missing SHA256SUMS &&" ": SHA256SUMS.asc SHA256SUMS \\1 &&"
+    SAYS "README's lines on a changed SHA256SUMS, and yet")
+quolm_fault(signing watch_finds_nothing
+    EDIT WATCH "@ANY_VERSION@@ARCHIVE_EXT@" "@ANY_VERSION@\\\\.zip"
+    SAYS "uscan fails:")
+quolm_fault(signing pkgbuild_names_another_tarball
+    EDIT PKGBUILD "/\\$pkgname-\\$pkgver\\.tar\\.gz\"" "/$pkgname-v$pkgver.tar.gz\""
+    SAYS "makepkg --verifysource fails:")
+quolm_fault(signing rpm_recipe_unpacks_elsewhere
+    EDIT RPM_RECIPE "\n%autosetup\n" "\n%autosetup -n nowhere\n"
+    SAYS "rpmbuild -tp fails:")
