@@ -42,13 +42,14 @@ if(QUOLM_TARGET_OLDEST STREQUAL "486")
         SAYS "past the i486 at [0-9a-f]+:[^\n]*cmovne")
 endif()
 # The version resource as Explorer reads it, each value another than its
-# fact's: Quolm's own script, changed, in place of the platform's.
+# fact's: Quolm's own script, changed, in place of the platform's; and a
+# resource that holds strings alone, no version.
 function(quolm_version_fault name from to)
     file(READ ${PROJECT_BINARY_DIR}/version.rc script)
+    # Where the script lacks the text, the fixture is the script as it is,
+    # which the check passes: the fixture's test fails, and says so, and
+    # the rest of the build stands.
     string(REPLACE "${from}" "${to}" changed "${script}")
-    if(changed STREQUAL script)
-        message(FATAL_ERROR "exe.faults.cmake: ${name}: ${from} is not in version.rc")
-    endif()
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/fixture_version_${name}.rc "${changed}")
     quolm_fault(exe version_${name}
         PROGRAM no:quolm_identity ${CMAKE_CURRENT_BINARY_DIR}/fixture_version_${name}.rc
@@ -71,4 +72,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
         "its OriginalFilename is not \"Quolm.exe\"")
     quolm_version_fault(copyright "${QUOLM_FACT_LICENSE} License" "GPL License"
         "its LegalCopyright is not")
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/fixture_strings_alone.rc "STRINGTABLE\nBEGIN\n    1 \"Quolm\"\nEND\n")
+    quolm_fault(exe strings_alone
+        PROGRAM no:quolm_identity ${CMAKE_CURRENT_BINARY_DIR}/fixture_strings_alone.rc
+        SAYS "no version resource for ${PROJECT_VERSION}")
 endif()
