@@ -46,3 +46,17 @@ quolm_build_root_fault(arch_without_strace "\"s/ 'strace'//\" quolm-${v}/packagi
     SAYS "the PKGBUILD's build root lacks strace, for Debian's strace")
 quolm_build_root_fault(debian_needs_more "'s/^ *strace$/&,\\n               file/' quolm-${v}/packaging/recipes/debian/control"
     SAYS "debian/control's Build-Depends file are in no row of the table of build roots")
+# What the packager journey left, and the release, each without a file that
+# the check compares with.
+quolm_fault(recipes no_binary_rpm
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ "quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm"
+    SAYS "holds no binary RPM of quolm ${v}")
+quolm_fault(recipes release_without_rpm
+    MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ "quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm"
+    SAYS "the release has no quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm to compare the recipe's with")
+quolm_fault(recipes no_arch_package
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ "quolm-${v}-1-x86_64.pkg.tar.gz"
+    SAYS "holds no Arch package of quolm ${v}")
+quolm_fault(recipes no_log_of_dpkg
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ dpkg-buildpackage.log
+    SAYS "holds no log of dpkg-buildpackage's build")
