@@ -1,9 +1,10 @@
 # PROGRAM=Quolm.exe OBJDUMP=objdump VERSION=X.Y.Z IMPORTS=imports.txt
-# [STRIP=strip] [I486=ON] [LIMIT=bytes] cmake -P exe.cmake
+# [WINDRES=windres] [STRIP=strip] [I486=ON] [LIMIT=bytes] cmake -P exe.cmake
 #
 # Checks a Quolm.exe as it ships: a console program that imports exactly
 # what IMPORTS (platform/windows/imports.txt) lists, each function, and no
-# other, with its version resource.  With I486, also what makes the 32-bit build run on every x86
+# other, with its version resource as Explorer reads it, each value the
+# fact's (windres reads it: WINDRES, or the objdump's windres beside it).  With I486, also what makes the 32-bit build run on every x86
 # Windows, Windows 4.0 (NT 4.0, 98) in its header and no instruction past
 # the i486 anywhere in its code, and no .eh_frame, which nothing in it
 # needs.  With STRIP, checks PROGRAM as linked, which has no time stamp, and
@@ -11,9 +12,12 @@
 # it ships takes at most LIMIT bytes.
 
 cmake_minimum_required(VERSION 3.25)
-foreach(input IN ITEMS PROGRAM OBJDUMP VERSION IMPORTS STRIP I486 LIMIT)
+foreach(input IN ITEMS PROGRAM OBJDUMP VERSION IMPORTS WINDRES STRIP I486 LIMIT)
     set(${input} "$ENV{${input}}")
 endforeach()
+if(NOT WINDRES)
+    string(REGEX REPLACE "objdump$" "windres" WINDRES "${OBJDUMP}")
+endif()
 set(ENV{LC_ALL} C)  # objdump's headings in English, whoever builds
 include(${CMAKE_CURRENT_LIST_DIR}/i486.cmake)
 
@@ -107,10 +111,62 @@ foreach(import IN LISTS allowed)
     endif()
 endforeach()
 
-# The version resource: its strings are UTF-16.
-file(STRINGS ${PROGRAM} versions ENCODING UTF-16LE REGEX "^${VERSION}$")
-if(NOT header MATCHES "\n[ \t]*Entry 2 [0-9a-f]+ [0-9a-f]+ Resource Directory \\[\\.rsrc\\]" OR NOT versions)
+# The version resource, as Explorer's Properties read it (VerQueryValue):
+# the numbers of VS_FIXEDFILEINFO, and the strings of the StringFileInfo
+# block that the first \\VarFileInfo\\Translation pair names, language and
+# code page, each the fact that it comes from.  windres writes the
+# resource back as a script, which is read here.
+execute_process(COMMAND ${WINDRES} -J coff -O rc -i ${PROGRAM} OUTPUT_VARIABLE script RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0 OR NOT script MATCHES "\n1 VERSIONINFO\n")
     string(APPEND faults "\n  no version resource for ${VERSION}")
+else()
+    string(REGEX MATCH "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$" numbers "${VERSION}")
+    set(numbers "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, 0")
+    foreach(field FILEVERSION PRODUCTVERSION)
+        if(NOT script MATCHES "\n ${field} ${numbers}\n")
+            string(REGEX MATCH "\n ${field} [^\n]*" said "${script}")
+            string(STRIP "${said}" said)
+            string(APPEND faults "\n  its ${field} is not ${numbers}, from ${VERSION}: ${said}")
+        endif()
+    endforeach()
+    # An application (VFT_APP) for 32-bit Windows (VOS__WINDOWS32, or
+    # VOS_NT_WINDOWS32).
+    if(NOT script MATCHES "\n FILETYPE 0x1\n" OR NOT script MATCHES "\n FILEOS 0x(4|40004)\n")
+        string(APPEND faults "\n  its FILETYPE or FILEOS is not an application's for 32-bit Windows")
+    endif()
+    set(block "")
+    if(script MATCHES "VALUE \"Translation\", 0x([0-9a-fA-F]+), ([0-9]+)")
+        math(EXPR block "(0x${CMAKE_MATCH_1} << 16) + ${CMAKE_MATCH_2}" OUTPUT_FORMAT HEXADECIMAL)
+        string(REGEX REPLACE "^0x" "" block "${block}")
+        string(TOUPPER "${block}" block)
+        string(LENGTH "${block}" length)
+        while(length LESS 8)
+            string(PREPEND block 0)
+            math(EXPR length "${length} + 1")
+        endwhile()
+    endif()
+    string(TOUPPER "${script}" upper)
+    string(FIND "${upper}" "BLOCK \"${block}\"\n" at)
+    if(NOT block OR at LESS 0)
+        string(APPEND faults "\n  its Translation names no StringFileInfo block that it has (${block}): Explorer shows no strings")
+    else()
+        string(SUBSTRING "${script}" ${at} -1 strings)
+        string(REGEX REPLACE "\n    END\n.*" "\n" strings "${strings}")
+        include(${CMAKE_CURRENT_LIST_DIR}/../../project/info.cmake)
+        quolm_read_facts()
+        foreach(pair IN ITEMS "FileVersion=${VERSION}" "ProductVersion=${VERSION}" "ProductName=Quolm"
+                              "InternalName=Quolm" "OriginalFilename=Quolm.exe"
+                              "FileDescription=${QUOLM_FACT_SUMMARY}"
+                              "LegalCopyright=Copyright 2026 ${QUOLM_FACT_VENDOR}; ${QUOLM_FACT_LICENSE} License")
+            string(REGEX MATCH "^[^=]+" key "${pair}")
+            string(REGEX REPLACE "^[^=]+=" "" want "${pair}")
+            string(REGEX MATCH "VALUE \"${key}\", \"[^\n]*\"\n" said "${strings}")
+            if(NOT said STREQUAL "VALUE \"${key}\", \"${want}\"\n")
+                string(STRIP "${said}" said)
+                string(APPEND faults "\n  its ${key} is not \"${want}\": ${said}")
+            endif()
+        endforeach()
+    endif()
 endif()
 
 if(I486)

@@ -60,3 +60,24 @@ quolm_fault(image unlisted
     MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/release-unlisted @IN@ @OUT@ "-oci\\.tar$"
     SET IMAGE=
     SAYS "SHA256SUMS does not list quolm-${v}-oci.tar with its sum")
+# The labels and the config, each against the fact that it comes from
+# (a label other than the first), and the image run as a user runs it,
+# with their argument after the entry point.
+quolm_image_fault(short_revision "about\\[\"org\\.opencontainers\\.image\\.revision\"\\] = revision"
+    "about[\"org.opencontainers.image.revision\"] = revision[:12]"
+    SAYS "linux/amd64: its label revision is '[0-9a-f]+', not '[0-9a-f]+'")
+quolm_image_fault(url_of_the_source "\"org\\.opencontainers\\.image\\.url\": fact\\[\"Homepage\"\\]"
+    "\"org.opencontainers.image.url\": fact[\"Repository\"]"
+    SAYS "its label url is '[^']*', not '[^']*'")
+quolm_image_fault(made_at_the_epoch "config = dict\\(place, created=created,"
+    "config = dict(place, created=\"1970-01-01T00:00:00Z\","
+    SAYS "\\(config\\), not when its Quolm was")
+quolm_image_fault(config_for_another_processor "config = dict\\(place, created=created,"
+    "config = dict(place, architecture=\"amd64\", created=created,"
+    SAYS "linux/arm64: its config says it is for")
+quolm_image_fault(argument_in_the_entry_point "Entrypoint=\\[\"/Quolm\"\\], Cmd=\\[\"-1\"\\]"
+    "Entrypoint=[\"/Quolm\", \"-1\"], Cmd=[]"
+    SAYS "linux/amd64: Quolm 500 under runc, as nobody: status 1")
+quolm_image_fault(platform_untagged "\"org\\.opencontainers\\.image\\.ref\\.name\": tag}"
+    "\"org.opencontainers.image.ref.name\": tag + \"-x\"}"
+    SAYS "linux/amd64: index.json does not tag its image ${v}-amd64")

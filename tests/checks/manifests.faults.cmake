@@ -69,6 +69,15 @@ quolm_manifest_fault(shimmed quolm.json "s/^    \"env_add_path\": \"bin\",/    \
     SAYS "Quolm is not put on PATH by env_add_path, or is shimmed by bin")
 quolm_manifest_fault(no_checkver quolm.json "s/\"checkver\":/\"x-checkver\":/"
     SAYS "no checkver that finds the newest version")
+# Scoop's checkver, by what it finds on a releases' page: a regex that
+# takes the first number alone, one that takes a major version of one
+# digit alone (the last page's, 10.0.1, alone shows it), and another page.
+quolm_manifest_fault(checkver_first_number quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d+)\"|"
+    SAYS "checkver finds '1', not the newest, 1.10.0")
+quolm_manifest_fault(checkver_one_digit quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d\\\\\\\\.[\\\\\\\\d.]+)/\"|"
+    SAYS "checkver finds '9.99.0', not the newest, 10.0.1, on a page of releases 10.0.1, 9.99.0")
+quolm_manifest_fault(checkver_elsewhere quolm.json "s|/releases/\",|/download/\",|"
+    SAYS "checkver reads https://[^ ]*/download/, not the releases' page")
 quolm_manifest_fault(autoupdate_elsewhere quolm.json "s/\"extract_dir\": \"quolm-\\$version-win32\"/\"extract_dir\": \"quolm\"/"
     SAYS "its autoupdate, for [^ ]*, is not its own architecture")
 # Right for its own version alone: the newer release's (NEWER) shows it.
@@ -82,3 +91,5 @@ quolm_fault(manifests readme_scoop_line
 quolm_fault(manifests readme_releases_elsewhere
     EDIT README "https://quolm.example.org/releases/" "https://example.com/quolm/releases/"
     SAYS "README.md: it names the releases at https://example.com/quolm/releases/")
+quolm_manifest_fault(scoop_no_license quolm.json "/^    \"license\": /d"
+    SAYS "quolm.json: no license")

@@ -29,3 +29,34 @@ quolm_fault(recipes arch_license_twice
     MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/arch-package-with @IN@ @OUT@ quolm-${v}-1-x86_64.pkg.tar.gz ${top}/LICENSE
         usr/share/doc/quolm/LICENSE
     SAYS "the PKGBUILD's package holds more or less than Quolm's own files")
+# Each recipe's build root, as its tool reads the recipe from the source
+# tarball, against Debian's: a package that Debian's lacks, that the RPM
+# recipe and the PKGBUILD lack (rows other than the first), and one of
+# Debian's that the table has no row for.
+function(quolm_build_root_fault name command)
+    quolm_fault(recipes build_root_${name} ${ARGN}
+        MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ quolm-${v}.tar.gz
+            "sed -i ${command}")
+endfunction()
+quolm_build_root_fault(debian_without_strace "'/^ *strace$/d' quolm-${v}/packaging/recipes/debian/control"
+    SAYS "the table of build roots names strace, which debian/control does not")
+quolm_build_root_fault(rpm_without_mandoc "'/^BuildRequires: *mandoc$/d' quolm-${v}/packaging/recipes/quolm.spec"
+    SAYS "the RPM recipe's build root lacks mandoc, for Debian's mandoc")
+quolm_build_root_fault(arch_without_strace "\"s/ 'strace'//\" quolm-${v}/packaging/recipes/arch/PKGBUILD"
+    SAYS "the PKGBUILD's build root lacks strace, for Debian's strace")
+quolm_build_root_fault(debian_needs_more "'s/^ *strace$/&,\\n               file/' quolm-${v}/packaging/recipes/debian/control"
+    SAYS "debian/control's Build-Depends file are in no row of the table of build roots")
+# What the packager journey left, and the release, each without a file that
+# the check compares with.
+quolm_fault(recipes no_binary_rpm
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ "quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm"
+    SAYS "holds no binary RPM of quolm ${v}")
+quolm_fault(recipes release_without_rpm
+    MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ "quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm"
+    SAYS "the release has no quolm-${v}-1.${QUOLM_TARGET_default_rpm}.rpm to compare the recipe's with")
+quolm_fault(recipes no_arch_package
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ "quolm-${v}-1-x86_64.pkg.tar.gz"
+    SAYS "holds no Arch package of quolm ${v}")
+quolm_fault(recipes no_log_of_dpkg
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ dpkg-buildpackage.log
+    SAYS "holds no log of dpkg-buildpackage's build")

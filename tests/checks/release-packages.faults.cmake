@@ -47,3 +47,19 @@ quolm_package_fault(zip_linux quolm-${v}-win32.zip "printf 'sudo apt-get install
 # exe.cmake's rules are the build's too, and its faults (exe) show them.
 quolm_package_fault(zip_exe quolm-${v}-win32.zip "truncate -s 1024 */bin/Quolm.exe" SET ONLY=windows-x86
     SAYS "quolm-${v}-win32.zip: its Quolm.exe fails the checks")
+# Each tarball entry's mode and owner, as tar lists them: an entry other
+# than the first, writable by the group, a folder that no one else may
+# enter, and entries of a user's.
+set(host_tarball quolm-${v}-${QUOLM_TARGET_default_archive}.tar.gz)
+set(host_top quolm-${v}-${QUOLM_TARGET_default_archive})
+quolm_package_fault(tarball_group_writable ${host_tarball} "chmod g+w ${host_top}/share/doc/quolm/LICENSE" SET ONLY=default
+    SAYS "${host_tarball} holds entries of another mode or owner than 0/0's 0755 or 0644:\n-rw-rw-r-- 0/0 ${host_top}/share/doc/quolm/LICENSE\n")
+quolm_package_fault(tarball_folder_closed ${host_tarball} "chmod 0700 ${host_top}/share/man" SET ONLY=default
+    SAYS "${host_tarball} holds entries of another mode or owner than 0/0's 0755 or 0644:\ndrwx------ 0/0 ${host_top}/share/man/\n")
+quolm_fault(release_packages tarball_of_a_user SET ONLY=default
+    MAKE RELEASE=release env OWNER=1000 ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${host_tarball} true
+    SAYS "${host_tarball} holds entries of another mode or owner than 0/0's 0755 or 0644:\ndrwxr-xr-x 1000/1000 ${host_top}/\n")
+# RPMs in a release whose sums say that it has none.
+quolm_fault(release_packages rpms_said_left_out SET ONLY=default
+    MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/links-with @IN@ @OUT@ SHA256SUMS "1i # no RPMs: packaging/release --without-rpms"
+    SAYS "${host_rpm} is in a release whose SHA256SUMS says that it has no RPMs")

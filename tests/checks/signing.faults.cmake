@@ -43,3 +43,45 @@ quolm_fault(signing pkgbuild_with_another_key
 quolm_fault(signing debian_with_another_key
     EDIT DEBIAN_KEY "\n[A-Za-z0-9+/]+\n" "\nAAAA\n"
     SAYS "signing-key.asc is not")
+# packaging/sign as it signs: by gpg's default key, where the keyring
+# holds another; binary, not armoured; and the file itself, signed inline,
+# whose armour is a message's.
+# (Run from this tree, as packaging/sign is.)
+function(quolm_sign_fault name)
+    quolm_fault(signing ${name}
+        MAKE SIGN=sign ${QUOLM_CHECKS}/fixtures/file-with @IN@ @OUT@ "s|^cd .*|cd '${top}'|" ${ARGN})
+endfunction()
+quolm_sign_fault(by_the_default_key "s/--local-user \"\\$fingerprint\" //"
+    SAYS "SHA256SUMS.asc is not signed by the key named, [0-9A-F]+, where the keyring holds another")
+quolm_sign_fault(binary "s/--armor --detach-sign/--detach-sign/"
+    SAYS "SHA256SUMS.asc is not an ASCII-armoured signature")
+quolm_sign_fault(inline "s/--armor --detach-sign/--armor --sign/"
+    SAYS "SHA256SUMS.asc is not an ASCII-armoured signature")
+# The rest of its rules: a signer that signs the sums alone, README's lines
+# that check the signature and not the sums, a key file that gpg reads no
+# key in, and a watch file that looks elsewhere.
+quolm_sign_fault(sums_alone "s| \"\\$folder/quolm-\\$version\\.tar\\.gz\"||"
+    SAYS "packaging/sign made no quolm-[^ ]*\\.tar\\.gz\\.asc")
+quolm_fault(signing readme_checks_no_sums
+    EDIT README " && sha256sum -c --ignore-missing SHA256SUMS && echo yes" " && echo yes"
+    SAYS "README's lines on a changed package, and yet")
+quolm_fault(signing key_unreadable
+    EDIT KEY "-----BEGIN PGP PUBLIC KEY BLOCK-----" "-----BEGIN NOTHING-----"
+    SAYS "gpg reads no key in")
+quolm_fault(signing watch_elsewhere
+    EDIT WATCH "https://quolm\\.example\\.org/" "https://example.com/quolm/"
+    SAYS "does not name the home page, https://quolm.example.org/")
+# README's lines that check nothing but name the key; and each
+# distribution's check on a recipe that cannot find or unpack the tarball.
+quolm_fault(signing readme_checks_nothing
+    EDIT README "gpgv --status-fd 1 [^\n]*VALIDSIG [^\n]* ([0-9A-F]+)\\$' && sha256sum -c --ignore-missing SHA256SUMS &&" ": SHA256SUMS.asc SHA256SUMS \\1 &&"
+    SAYS "README's lines on a changed SHA256SUMS, and yet")
+quolm_fault(signing watch_finds_nothing
+    EDIT WATCH "@ANY_VERSION@@ARCHIVE_EXT@" "@ANY_VERSION@\\\\.zip"
+    SAYS "uscan fails:")
+quolm_fault(signing pkgbuild_names_another_tarball
+    EDIT PKGBUILD "/\\$pkgname-\\$pkgver\\.tar\\.gz\"" "/$pkgname-v$pkgver.tar.gz\""
+    SAYS "makepkg --verifysource fails:")
+quolm_fault(signing rpm_recipe_unpacks_elsewhere
+    EDIT RPM_RECIPE "\n%autosetup\n" "\n%autosetup -n nowhere\n"
+    SAYS "rpmbuild -tp fails:")

@@ -12,3 +12,26 @@ quolm_fault(source_tarball untracked
 quolm_fault(source_tarball outside
     MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ notes.txt
     SAYS "holds what is not under quolm-${v}/: notes.txt")
+# Each entry's mode and owner, as tar lists it, against git's: a program
+# without its execute bit, a file and a folder writable by the group (as
+# under umask 0002), and a file of another owner, none of them the first;
+# and what git archive writes in, left out or wrong.
+function(quolm_tarball_fault name)
+    quolm_fault(source_tarball ${name}
+        MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-edited @IN@ @OUT@ ${ARGN})
+endfunction()
+quolm_tarball_fault(program_not_executable mode:tests/mutants/run:0644
+    SAYS "whose mode or owner is not git's, 0/0:\n-rw-r--r-- 0/0 tests/mutants/run\n")
+quolm_tarball_fault(group_writable mode:project/facts:0664
+    SAYS "whose mode or owner is not git's, 0/0:\n-rw-rw-r-- 0/0 project/facts\n")
+quolm_tarball_fault(folder_group_writable mode:packaging/recipes/:0775
+    SAYS "whose mode or owner is not git's, 0/0:\ndrwxrwxr-x 0/0 packaging/recipes/\n")
+quolm_tarball_fault(owned_by_a_user owner:README.md:1000
+    SAYS "whose mode or owner is not git's, 0/0:\n-rw-r--r-- 1000/1000 README.md\n")
+quolm_tarball_fault(commit_unwritten "text:project/source-commit:\$Format:%H\$"
+    SAYS "project/source-commit says \\$Format:%H\\$, not the commit")
+quolm_tarball_fault(date_unwritten "text:project/source-date:\$Format:%ct\$"
+    SAYS "project/source-date says \\$Format:%ct\\$, not the commit's time")
+quolm_fault(source_tarball no_commit
+    MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ quolm-${v}/README.md
+    SAYS "names no commit of this checkout in its header")
