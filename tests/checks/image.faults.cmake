@@ -26,7 +26,10 @@ quolm_image_fault(no_path "Env=SEARCHED" "Env=[]"
 quolm_image_fault(no_labels "Labels=labels" "Labels={}"
     SAYS "linux/amd64: its labels are \\[\\]")
 quolm_image_fault(vendor_for_licenses "\"org\\.opencontainers\\.image\\.licenses\": fact\\[\"License\"\\]" "\"org.opencontainers.image.vendor\": fact[\"Vendor\"]"
-    SAYS "linux/amd64: its labels are \\[[^]]*\\] \\(version ${v}\\)")
+    SAYS "linux/amd64: its labels are \\[[^]]*\\], not")
+quolm_image_fault(version_of_the_tag "\"org\\.opencontainers\\.image\\.version\": version,"
+    "\"org.opencontainers.image.version\": f\"v{version}\","
+    SAYS "linux/amd64: its label version is 'v${v}', not '${v}'")
 quolm_image_fault(ambiguous "manifests=tagged \\+ tags" "manifests=tagged"
     SAYS "index.json tags \\[\\], not each platform's")
 quolm_image_fault(no_docker_manifest "\\(\"manifest\\.json\"" "(\"not-manifest.json\""

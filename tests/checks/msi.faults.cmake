@@ -40,6 +40,11 @@ quolm_msi_fault(path_replaced SQL "UPDATE Environment SET Value = '[INSTALLFOLDE
     SAYS "win32.msi: PATH has lost")
 quolm_msi_fault(no_manual SQL "DELETE FROM File WHERE File = 'Quolm.txt'"
     SAYS "no Quolm.txt in C:.Program Files .x86..Quolm")
+# What the list of installed programs shows, each against its fact (a
+# property other than the first).
+quolm_msi_fault(about_the_repository
+    SQL "UPDATE Property SET Value = 'https://example.org/quolm.git' WHERE Property = 'ARPURLINFOABOUT'"
+    SAYS "win32.msi: Windows would show its ARPURLINFOABOUT as \\['https://example.org/quolm.git'\\], not")
 # Appended, as the MSIs did at first: under Wine, its removal leaves an
 # empty entry at PATH's end, and the next install's entry after it is not
 # looked at.
