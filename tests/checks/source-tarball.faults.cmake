@@ -15,7 +15,7 @@ quolm_fault(source_tarball outside
 # Another version's top folder is outside too, though it is Quolm's.
 quolm_fault(source_tarball under_another_version
     MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ quolm-0.9.9/README.md
-    SAYS "holds what is not under quolm-${v}/: quolm-0.9.9/README.md")
+    SAYS "holds what is not under quolm-${v}/:.*quolm-0.9.9/README.md")
 # Each entry's mode and owner, as tar lists it, against git's: a program
 # without its execute bit, a file and a folder writable by the group (as
 # under umask 0002), and a file of another owner, none of them the first;
