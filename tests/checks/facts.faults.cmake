@@ -131,9 +131,9 @@ quolm_fault(facts refuses_another_release
 # further on, as bash takes the last; and a recipe of another release.
 quolm_fault(facts pkgbuild_pkgdesc_again
     EDIT PKGBUILD "(\npkgdesc=[^\n]*)" "\\1\npkgdesc='Sleep'"
-    SAYS "makepkg reads [^ ]*PKGBUILD as quolm, [^ ]*, 1, Sleep, ")
+    SAYS "makepkg reads .*PKGBUILD as quolm, [^ ]*, 1, Sleep, ")
 if(QUOLM_RPMSPEC)
     quolm_fault(facts rpm_release
         EDIT RPM_RECIPE "\nRelease:( +)1" "\nRelease:\\12"
-        SAYS "rpm reads [^ ]*quolm.spec as quolm, [^ ]*, 2, Pause")
+        SAYS "rpm reads .*quolm.spec as quolm, [^ ]*, 2, Pause")
 endif()

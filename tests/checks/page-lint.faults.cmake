@@ -11,8 +11,8 @@ quolm_fault(page_lint empty_xr
 quolm_fault(page_lint groff_unknown_macro
     SET MANDOC=
     EDIT PAGE "\\.Sh DESCRIPTION" ".Sh DESCRIPTION\n.Nosuch"
-    SAYS "groff -ww -mandoc -z [^\n]*:.*macro 'Nosuch' not defined")
+    SAYS "groff -ww -mandoc -z .*Quolm.1:.*macro 'Nosuch' not defined")
 # (By its path: CMake takes a tool named false for none.)
 quolm_fault(page_lint silent_failure
     SET MANDOC=/bin/false
-    SAYS "/bin/false -Tlint [^\n]*Quolm.1:")
+    SAYS "/bin/false -Tlint .*Quolm.1:")
