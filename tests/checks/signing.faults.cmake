@@ -85,3 +85,21 @@ quolm_fault(signing pkgbuild_names_another_tarball
 quolm_fault(signing rpm_recipe_unpacks_elsewhere
     EDIT RPM_RECIPE "\n%autosetup\n" "\n%autosetup -n nowhere\n"
     SAYS "rpmbuild -tp fails:")
+# The rules left: README with no lines that check a signature, a signer
+# that sums its signatures too, and a recipe of each distribution that
+# downloads the signature but takes the tarball whatever it says: the RPM
+# recipe's %prep going on past a bad one, a PKGBUILD that switches off
+# makepkg's check of signatures (makepkg reads its own settings' variables
+# back from the PKGBUILD that it sources).
+quolm_fault(signing readme_without_lines
+    EDIT README "\ngpgv --status-fd 1 [^\n]*" ""
+    SAYS "gives no lines that check a release's signature")
+quolm_sign_fault(sums_its_signatures
+    "$a (cd \"$folder\" && sha256sum \"quolm-$version.tar.gz.asc\" >>SHA256SUMS) && gpg --batch --yes --local-user \"$fingerprint\" --armor --detach-sign --output \"$folder/SHA256SUMS.asc\" \"$folder/SHA256SUMS\""
+    SAYS "SHA256SUMS lists a signature")
+quolm_fault(signing rpm_recipe_past_a_bad_signature
+    EDIT RPM_RECIPE "(%\\{gpgverify\\} [^\n]*)\n" "\\1 || :\n"
+    SAYS "rpmbuild on another key's signature, and yet")
+quolm_fault(signing pkgbuild_skips_signatures
+    MAKE PKGBUILD=PKGBUILD ${QUOLM_CHECKS}/fixtures/file-with @IN@ @OUT@ "/^validpgpkeys=/a SKIPPGPCHECK=1"
+    SAYS "makepkg on another key's signature, and yet")
