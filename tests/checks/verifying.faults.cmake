@@ -9,3 +9,7 @@ quolm_fault(verifying another_commit
 quolm_fault(verifying_without_rpms builds_with_rpms
     EDIT BUILDING "packaging/release \\$\\(grep -o -- '--without-rpms\\$' \\.\\./SHA256SUMS\\)" "packaging/release"
     SAYS "lines that check a published release fail as written:.*apt-get install rpm")
+# A BUILDING with no lines that compare a build with the published sums.
+quolm_fault(verifying without_lines
+    EDIT BUILDING "\npackaging/release \\$\\(grep [^\n]*" ""
+    SAYS "gives no lines that check a published release")
