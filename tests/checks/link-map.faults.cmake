@@ -11,3 +11,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
         PROGRAM ${QUOLM_CHECKS}/fixtures/constructor.c
         SAYS "\\.ctors.*constructor\\.c")
 endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    quolm_fault(link_map pseudo_relocation
+        PROGRAM ${QUOLM_CHECKS}/fixtures/auto_import.c
+        SAYS "\\.rdata_runtime_pseudo_reloc 0x[0-9a-f]+ 0x0*[1-9a-f]")
+endif()
