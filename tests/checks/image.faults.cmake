@@ -84,3 +84,12 @@ quolm_image_fault(argument_in_the_entry_point "Entrypoint=\\[\"/Quolm\"\\], Cmd=
 quolm_image_fault(platform_untagged "\"org\\.opencontainers\\.image\\.ref\\.name\": tag}"
     "\"org.opencontainers.image.ref.name\": tag + \"-x\"}"
     SAYS "linux/amd64: index.json does not tag its image ${v}-amd64")
+# A Quolm that a container's TERM never ends: the check kills it after its
+# minute, as nobody and as root, and says so.
+quolm_image_program_fault(deaf_for_ever fixture_deaf_for_ever
+    SAYS "/Quolm -1 under runc still ran after a minute.*linux/amd64: Quolm -1 under runc, as nobody, killed with TERM: status 137 after")
+# An image whose layer's size, in the manifest of a platform other than the
+# first, is not its blob's: umoci refuses that tag, checking every blob.
+quolm_image_fault(layer_of_another_size "layers=\\[layer_blob\\]"
+    "layers=[dict(layer_blob, size=len(program)) if manifests else layer_blob]"
+    SAYS "linux/arm64: umoci refuses its tag ${v}-arm64:")
