@@ -60,3 +60,26 @@ quolm_fault(recipes no_arch_package
 quolm_fault(recipes no_log_of_dpkg
     MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/links-without @IN@ @OUT@ dpkg-buildpackage.log
     SAYS "holds no log of dpkg-buildpackage's build")
+# The rest of its rules: the RPM recipe's package with a file more than the
+# release's, with its license not marked one, and rpmlint's error on it;
+# .PKGINFO with another license (a field other than the first); and a
+# release whose sums are not of what its source tarball builds (a package
+# other than the first).
+set(rpm_built quolm-${v}-1.x86_64.rpm)
+quolm_fault(recipes rpm_with_another_file
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${rpm_built}
+        "cp usr/share/man/man1/Quolm.1.gz usr/share/man/man1/quolm.1.gz"
+    SAYS "the RPM recipe's package and the release's hold other files:.*/usr/share/man/man1/quolm\\.1\\.gz")
+quolm_fault(recipes rpm_license_unmarked SET LICENSE_NAME=none
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${rpm_built} true
+    SAYS "the two RPMs mark other files as licenses")
+quolm_fault(recipes rpm_lint
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/release-repacked @IN@ @OUT@ ${rpm_built} "chmod 0775 usr/bin/Quolm"
+    SAYS "rpmlint on [^ ]*${rpm_built} [^ ]*src.rpm: quolm.x86_64: E: non-standard-executable-perm /usr/bin/Quolm 775")
+quolm_fault(recipes arch_another_license
+    MAKE BUILT=packages ${QUOLM_CHECKS}/fixtures/arch-package-with @IN@ @OUT@ quolm-${v}-1-x86_64.pkg.tar.gz -
+        .PKGINFO "s/^license = MIT$/license = custom:MIT/"
+    SAYS "\\.PKGINFO lacks \\^license = MIT\\$")
+quolm_fault(recipes release_of_other_packages
+    MAKE RELEASE=release ${QUOLM_CHECKS}/fixtures/links-with @IN@ @OUT@ SHA256SUMS "2s/^[0-9a-f]\\{8\\}/00000000/"
+    SAYS "the packages built from the source tarball differ from the checkout's:")
