@@ -26,3 +26,13 @@ quolm_new_processor_fault(no_build Quolm/Quolm.cpp "1s/^/#error no build\\n/"
     SAYS "the new preset does not build Quolm:.*no build")
 quolm_new_processor_fault(two_arguments Quolm/Quolm.cpp "s/if (argc != 2)/if (argc > 3)/"
     SAYS "the new preset's Quolm 1 2 exits 0")
+# A tree whose checks of the table hold a rule that a new row does not
+# meet (here, that each row's deb column is one of Debian's
+# architectures), and one whose toolchain check is under another name,
+# which the copy's three would then lack.
+quolm_new_processor_fault(rule_elsewhere tests/checks/targets.cmake
+    "s/^foreach(preset IN LISTS QUOLM_TARGETS)$/&\\n    if(NOT QUOLM_TARGET_\${preset}_deb MATCHES \"^(amd64|arm64|i386|armhf|armel|mipsel|mips64el|ppc64el|s390x|-)$\")\\n        string(APPEND faults \"\\\\n  \${preset}: no Debian architecture\")\\n    endif()/"
+    SAYS "the copy's checks fail with the new row:.*linux-newcpu: no Debian architecture")
+quolm_new_processor_fault(toolchain_check_renamed tests/checks/CMakeLists.txt
+    "s/^quolm_check(toolchain /quolm_check(toolchains /"
+    SAYS "the copy ran other checks than its three:")
