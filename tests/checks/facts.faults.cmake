@@ -137,3 +137,20 @@ if(QUOLM_RPMSPEC)
         EDIT RPM_RECIPE "\nRelease:( +)1" "\nRelease:\\12"
         SAYS "rpm reads .*quolm.spec as quolm, [^ ]*, 2, Pause")
 endif()
+# The readers' other refusals: a NUL, which CMake's strings end at, and a
+# byte of no UTF-8 character, which project/info's answers cannot carry;
+# a field missing (one other than the first that the reader needs); an
+# entry other than the first not as Debian writes one (no empty line
+# after its first), named by its first line; and no entry at all.
+quolm_reader_refusal(facts FACTS nul "Summary: " "sed:&\\x00x" "a NUL, which the reader cannot carry")
+quolm_reader_refusal(facts FACTS not_utf8 "Summary: " "sed:&\\xffx" "a byte \\(0xff\\) of no UTF-8 character")
+quolm_fault(facts missing_field
+    EDIT FACTS "\nLicense: [^\n]*" ""
+    SAYS "facts: no LICENSE")
+quolm_fault(facts changelog_entry_unlike_debians
+    EDIT CHANGELOG "^(quolm \\([^)]*\\)[^\n]*\n)\n"
+        "quolm (1.0.1) unstable, urgency=medium\n\n  * A later release.\n\n -- Someone <someone@example.org>  Mon, 21 Dec 2026 00:00:00 +0000\n\n\\1"
+    SAYS "changelog:7: an entry not as Debian writes one")
+quolm_fault(facts changelog_without_entries
+    EDIT CHANGELOG "^.+$" "\n"
+    SAYS "changelog: no entry")

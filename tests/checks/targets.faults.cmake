@@ -43,3 +43,14 @@ quolm_fault(targets named_outside_the_list
     MAKE BUILDING=BUILDING.md sed -n -e "s/| `linux-s390x` |/| s390x |/" -e "1s/^/`linux-s390x` /" -e "w @OUT@" @IN@
     SAYS "linux-s390x: not in the list of where Quolm runs")
 quolm_reader_refusal(targets TABLE closing_bracket "linux-s390x " "\\2 x]" "a '\\]', which changes where a list")
+# The table's reader's other refusals: a NUL and a byte of no UTF-8
+# character in a row other than the first, a header that starts with a
+# space, and one without the preset column that the rows are named by.
+quolm_reader_refusal(targets TABLE nul "linux-s390x " "sed:&\\x00x" "a NUL, which the reader cannot carry")
+quolm_reader_refusal(targets TABLE not_utf8 "linux-s390x " "sed:&\\xc3x" "a byte \\(0xc3\\) of no UTF-8 character")
+quolm_fault(targets header_leading_space
+    EDIT TABLE "\npreset  " "\n preset  "
+    SAYS "targets:28: it starts with a space, which its first name would keep")
+quolm_fault(targets no_preset_column
+    EDIT TABLE "\npreset  " "\nname    "
+    SAYS "targets: no column named preset in its header row")
