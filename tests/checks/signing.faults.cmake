@@ -103,3 +103,9 @@ quolm_fault(signing rpm_recipe_past_a_bad_signature
 quolm_fault(signing pkgbuild_skips_signatures
     MAKE PKGBUILD=PKGBUILD ${QUOLM_CHECKS}/fixtures/file-with @IN@ @OUT@ "/^validpgpkeys=/a SKIPPGPCHECK=1"
     SAYS "makepkg on another key's signature, and yet")
+# uscan's own check, which no watch file can switch off once it downloads
+# the signature: uscan with a gpgv2 (which it takes before gpgv, and the
+# README's lines never run) that takes every signature.
+quolm_fault(signing uscan_takes_any_signature
+    MAKE PATH=bin ${QUOLM_CHECKS}/fixtures/path-with @IN@ @OUT@ gpgv2 ${QUOLM_CHECKS}/fixtures/takes-any-signature
+    SAYS "uscan on another key's signature, and yet")
