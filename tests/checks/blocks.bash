@@ -2,13 +2,17 @@
 #
 # block_commands FILE TEXT: each command of FILE's shell block that holds
 # TEXT, after the number of the line that it starts on and a tab; a line
-# that ends in a backslash or in && goes on into the next.
+# that ends in a backslash or in && goes on into the next line of its
+# block, and the block's last line ends its command.
 block_commands() {
     local number=0 inside=false found=false start=0 command="" line out=()
     while IFS= read -r line; do
         number=$((number + 1))
         if [[ $line == '```'* ]]; then
             if $inside; then
+                # A last line that goes on goes on into no other block.
+                [[ -z $command ]] || out+=("$start"$'\t'"$command")
+                command=""
                 $found && break
                 inside=false out=()
             else
