@@ -109,3 +109,11 @@ quolm_fault(signing pkgbuild_skips_signatures
 quolm_fault(signing uscan_takes_any_signature
     MAKE PATH=bin ${QUOLM_CHECKS}/fixtures/path-with @IN@ @OUT@ gpgv2 ${QUOLM_CHECKS}/fixtures/takes-any-signature
     SAYS "uscan on another key's signature, and yet")
+# Each rule of the loop over the two signatures, on the second alone: a
+# signer that armours the sums' signature only, and one that signs the
+# tarball by gpg's default key.
+quolm_sign_fault(tarball_binary "s/--armor --detach-sign/$([[ $file == *.tar.gz ]] || echo --armor) --detach-sign/"
+    SAYS "quolm-[^ ]*\\.tar\\.gz\\.asc is not an ASCII-armoured signature")
+quolm_sign_fault(tarball_by_the_default_key
+    "s/--local-user \"\\$fingerprint\" /$([[ $file == *.tar.gz ]] || echo --local-user \"$fingerprint\") /"
+    SAYS "quolm-[^ ]*\\.tar\\.gz\\.asc is not signed by the key named, [0-9A-F]+, where the keyring holds another")
