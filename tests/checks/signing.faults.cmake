@@ -117,3 +117,18 @@ quolm_sign_fault(tarball_binary "s/--armor --detach-sign/$([[ $file == *.tar.gz 
 quolm_sign_fault(tarball_by_the_default_key
     "s/--local-user \"\\$fingerprint\" /$([[ $file == *.tar.gz ]] || echo --local-user \"$fingerprint\") /"
     SAYS "quolm-[^ ]*\\.tar\\.gz\\.asc is not signed by the key named, [0-9A-F]+, where the keyring holds another")
+# BUILDING's lines that change the key: none, one that fails as written
+# (its second), none that commits, and one that exports the old key with
+# the new, so that the key file names the old one first.
+quolm_fault(signing key_lines_missing
+    EDIT BUILDING "\ngpg --local-user \"\\$QUOLM_SIGNING_KEY\" --quick-sign-key \"\\$NEW\"" ""
+    SAYS "gives no lines that change the release key")
+quolm_fault(signing key_line_fails
+    EDIT BUILDING "\"\\$NEW\" >project/signing-key\\.asc" "\"$NEW\" >projects/signing-key.asc"
+    SAYS "line that changes the key fails as written: gpg --armor --export \"\\$NEW\" >projects/signing-key.asc")
+quolm_fault(signing key_uncommitted
+    EDIT BUILDING "\ngit commit -qam \"The release key[^\n]*" ""
+    SAYS "lines that change the key do not commit it all")
+quolm_fault(signing key_file_of_both
+    EDIT BUILDING "gpg --armor --export \"\\$NEW\"" "gpg --armor --export \"$QUOLM_SIGNING_KEY\" \"$NEW\""
+    SAYS "after [^ ]*BUILDING.md's lines, project/signing-key.asc is not the new key")
