@@ -84,6 +84,9 @@ quolm_manifest_fault(checkver_one_digit quolm.json "s|\"regex\": \"[^\"]*\"|\"re
 # One that takes one digit of the third number: 1.0.9 over 1.0.10.
 quolm_manifest_fault(checkver_one_digit_third quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d+\\\\\\\\.\\\\\\\\d+\\\\\\\\.\\\\\\\\d)/\"|"
     SAYS "checkver finds '1.0.9', not the newest, 1.0.10, on a page of releases 1.0.10, 1.0.9, 1.0.0")
+# And one that takes at most two: 2.3.99 over 2.3.100.
+quolm_manifest_fault(checkver_two_digits_third quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d+\\\\\\\\.\\\\\\\\d+\\\\\\\\.\\\\\\\\d\\\\\\\\d?)/\"|"
+    SAYS "checkver finds '2.3.99', not the newest, 2.3.100, on a page of releases 2.3.100, 2.3.99")
 quolm_manifest_fault(checkver_elsewhere quolm.json "s|/releases/\",|/download/\",|"
     SAYS "checkver reads https://[^ ]*/download/, not the releases' page")
 quolm_manifest_fault(autoupdate_elsewhere quolm.json "s/\"extract_dir\": \"quolm-\\$version-win32\"/\"extract_dir\": \"quolm\"/"
