@@ -83,7 +83,7 @@ quolm_manifest_fault(checkver_one_digit quolm.json "s|\"regex\": \"[^\"]*\"|\"re
     SAYS "checkver finds '9.99.0', not the newest, 10.0.1, on a page of releases 10.0.1, 9.99.0")
 # One that takes one digit of the third number: 1.0.9 over 1.0.10.
 quolm_manifest_fault(checkver_one_digit_third quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d+\\\\\\\\.\\\\\\\\d+\\\\\\\\.\\\\\\\\d)/\"|"
-    SAYS "checkver finds '1.0.9', not the newest, 1.0.10, on a page of releases 1.0.10, 1.0.9, 1.0.0")
+    SAYS "checkver finds '1.0.9', not the newest, 1.0.10, on a page of releases 1.0.10, 1.0.9, 1.0.8")
 # And one that takes at most two: 2.3.99 over 2.3.100.
 quolm_manifest_fault(checkver_two_digits_third quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d+\\\\\\\\.\\\\\\\\d+\\\\\\\\.\\\\\\\\d\\\\\\\\d?)/\"|"
     SAYS "checkver finds '2.3.99', not the newest, 2.3.100, on a page of releases 2.3.100, 2.3.99")
