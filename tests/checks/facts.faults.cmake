@@ -50,6 +50,13 @@ quolm_reader_refusal(facts FACTS backslash "Summary: " "\\2\\\\" "a '.', which c
 quolm_reader_refusal(facts FACTS carriage_return " then exits " "sed:&\\r" "a carriage return")
 quolm_reader_refusal(facts FACTS not_a_field "License: " "License=MIT" "not a field: License=MIT")
 quolm_reader_refusal(facts FACTS control_character "Summary: " "\\2${bell}x" "a control character")
+# And those above 26, which the changelog's reader takes as its own stand-ins
+# (28 to 31 for '\', '[', ']' and ';'): let in, they come out as those.
+string(ASCII 31 unit)
+string(ASCII 28 file_separator)
+quolm_reader_refusal(facts FACTS unit_separator " then exits " "\\2${unit}x" "a control character")
+quolm_reader_refusal(facts CHANGELOG changelog_file_separator "    ppc64el " "\\2${file_separator}x"
+    "a control character")
 # A '[' in the newest entry, which CMake's lists would take the next entry
 # into: the newest's trailer must be read as its own.
 quolm_fault(facts changelog_bracket

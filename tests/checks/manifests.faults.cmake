@@ -65,6 +65,11 @@ quolm_manifest_fault(extract_dir quolm.json "0,/\"extract_dir\": \"quolm-[^\"]*\
     SAYS "extract_dir is not the folder that quolm-[^ ]*-win32.zip holds")
 quolm_manifest_fault(zip_of_the_other_processor quolm.json "0,/-win32\\.zip\"/s//-win64.zip\"/"
     SAYS "its url names quolm-[^ ]*-win64.zip, not the 32bit zip")
+# The second entry alone wrong, and its autoupdate alike, so that the
+# template agrees: Scoop on 64-bit Windows installs the 32-bit zip, whose
+# hash and folder (the first hash, held by sed) are right for it.
+quolm_manifest_fault(scoop_64bit_is_the_32bit_zip quolm.json "s/-win64/-win32/g\n/\"hash\": \"[0-9a-f]/{\nx\n/^\$/{\nx\nh\n}\n}"
+    SAYS "quolm.json, 64bit: its url names quolm-[^ ]*-win32.zip, not the 64bit zip")
 quolm_manifest_fault(shimmed quolm.json "s/^    \"env_add_path\": \"bin\",/    \"env_add_path\": \"bin\", \"bin\": \"bin\\/Quolm.exe\",/"
     SAYS "Quolm is not put on PATH by env_add_path, or is shimmed by bin")
 quolm_manifest_fault(no_checkver quolm.json "s/\"checkver\":/\"x-checkver\":/"
@@ -76,6 +81,12 @@ quolm_manifest_fault(checkver_first_number quolm.json "s|\"regex\": \"[^\"]*\"|\
     SAYS "checkver finds '1', not the newest, 1.10.0")
 quolm_manifest_fault(checkver_one_digit quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d\\\\\\\\.[\\\\\\\\d.]+)/\"|"
     SAYS "checkver finds '9.99.0', not the newest, 10.0.1, on a page of releases 10.0.1, 9.99.0")
+# One that takes one digit of the third number: 1.0.9 over 1.0.10.
+quolm_manifest_fault(checkver_one_digit_third quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d+\\\\\\\\.\\\\\\\\d+\\\\\\\\.\\\\\\\\d)/\"|"
+    SAYS "checkver finds '1.0.9', not the newest, 1.0.10, on a page of releases 1.0.10, 1.0.9, 1.0.8")
+# And one that takes at most two: 2.3.99 over 2.3.100.
+quolm_manifest_fault(checkver_two_digits_third quolm.json "s|\"regex\": \"[^\"]*\"|\"regex\": \"releases/(\\\\\\\\d+\\\\\\\\.\\\\\\\\d+\\\\\\\\.\\\\\\\\d\\\\\\\\d?)/\"|"
+    SAYS "checkver finds '2.3.99', not the newest, 2.3.100, on a page of releases 2.3.100, 2.3.99")
 quolm_manifest_fault(checkver_elsewhere quolm.json "s|/releases/\",|/download/\",|"
     SAYS "checkver reads https://[^ ]*/download/, not the releases' page")
 quolm_manifest_fault(autoupdate_elsewhere quolm.json "s/\"extract_dir\": \"quolm-\\$version-win32\"/\"extract_dir\": \"quolm\"/"

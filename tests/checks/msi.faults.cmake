@@ -38,6 +38,23 @@ quolm_msi_fault(no_path SQL "DELETE FROM Environment"
     SAYS "win32.msi: PATH names C:.Program Files .x86..Quolm 0 times")
 quolm_msi_fault(path_replaced SQL "UPDATE Environment SET Value = '[INSTALLFOLDER]'"
     SAYS "win32.msi: PATH has lost")
+# The PATH entry's Name by its documented prefixes, each rule its own:
+# Wine's msiexec takes the entry off on removal even without the '-'.
+foreach(row IN ITEMS
+        "kept_on_removal;=*PATH;has no '-', which removes it when Quolm is removed"
+        "in_the_users_path;=-PATH;has no '\\*', which puts it in the system's PATH"
+        "never_set;-*PATH;has no '=', which sets it at install"
+        "removed_at_install;=!-*PATH;has a '!', which removes it at install"
+        "not_a_prefix;=+-*PATH;has a '\\+', which with \\[~\\], is not a prefix")
+    list(GET row 0 name)
+    list(GET row 1 prefixed)
+    list(GET row 2 says)
+    quolm_msi_fault(path_${name} SQL "UPDATE Environment SET Name = '${prefixed}'"
+        SAYS "win32.msi: its PATH entry's Name, '[^']*', ${says}")
+endforeach()
+quolm_msi_fault(two_paths
+    SQL "INSERT INTO Environment (Environment, Name, Value, Component_) VALUES ('Other', '=-*Path', '[INSTALLFOLDER]bin', 'Program')"
+    SAYS "win32.msi: its Environment table has 2 PATH entries, not one")
 quolm_msi_fault(no_manual SQL "DELETE FROM File WHERE File = 'Quolm.txt'"
     SAYS "no Quolm.txt in C:.Program Files .x86..Quolm")
 # What the list of installed programs shows, each against its fact (a

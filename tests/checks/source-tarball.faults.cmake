@@ -36,6 +36,11 @@ quolm_tarball_fault(commit_unwritten "text:project/source-commit:\$Format:%H\$"
     SAYS "project/source-commit says \\$Format:%H\\$, not the commit")
 quolm_tarball_fault(date_unwritten "text:project/source-date:\$Format:%ct\$"
     SAYS "project/source-date says \\$Format:%ct\\$, not the commit's time")
+# A build that takes the date of any repository around the source, as it
+# would inside an AUR clone: the source date's reader with no test that
+# the source folder is the checkout's top.
+quolm_tarball_fault(date_of_the_repository_around "replace:project/source-date.cmake:GIT_FOUND AND EXISTS=>GIT_FOUND OR EXISTS"
+    SAYS "unpacked in another repository, builds a manual page dated February 3, 2001, not the commit's day")
 quolm_fault(source_tarball no_commit
     MAKE TARBALL=quolm-${v}.tar.gz ${CMAKE_CURRENT_LIST_DIR}/fixtures/tarball-with @IN@ @OUT@ quolm-${v}/README.md
     SAYS "names no commit of this checkout in its header")
