@@ -89,6 +89,14 @@ endfunction()
 quolm_newer_msi_fault(finds_no_older
     SQL "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'"
     SAYS "after the newer version, installed: \\[\\('Quolm \\(32-bit\\)', '${v}'\\), ")
+# Refused by a launch condition: where no product of its own is installed
+# (so over the older one), or where it is to be removed.
+quolm_newer_msi_fault(newer_refused
+    SQL "INSERT INTO LaunchCondition (Condition, Description) VALUES ('Installed', 'refused')"
+    SAYS "win32.msi: the newer version does not install over it")
+quolm_newer_msi_fault(newer_kept
+    SQL "INSERT INTO LaunchCondition (Condition, Description) VALUES ('NOT REMOVE', 'kept')"
+    SAYS "win32.msi: msiexec /x fails")
 quolm_newer_msi_fault(newer_named_as_before
     SQL "UPDATE Property SET Value = 'Quolm' WHERE Property = 'ProductName'"
     SAYS "after the newer version, installed: \\[\\('Quolm', ")
