@@ -34,7 +34,7 @@ quolm_msi_fault(reboot
 quolm_msi_fault(per_user
     SQL "UPDATE Property SET Value = '2' WHERE Property = 'ALLUSERS'"
     SAYS "it does not install per machine")
-quolm_msi_fault(no_path SQL "DELETE FROM Environment"
+quolm_msi_fault(no_path ALL SQL "DELETE FROM Environment"
     SAYS "win32.msi: PATH names C:.Program Files .x86..Quolm 0 times")
 quolm_msi_fault(path_replaced SQL "UPDATE Environment SET Value = '[INSTALLFOLDER]'"
     SAYS "win32.msi: PATH has lost")
